@@ -1,0 +1,130 @@
+#pragma once
+#include "design.h"
+#include "geometry.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+namespace frame {
+
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    explicit Button(QWidget* parent);
+};
+
+// A caption on the screen; clickable, word-wrapped within its width.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent);
+    QString caption() const { return text(); }
+    void setCaption(const QString& t) { setText(t); }
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// A picture at its own size or stretched to its box; a click anywhere in its rectangle,
+// transparent parts included, counts.
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    explicit Picture(QWidget* parent);
+    void setPicture(const QString& name, bool stretch);
+    const QString& pictureName() const { return name_; }
+    const QPixmap& pixmap() const { return pixmap_; }
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QString name_;
+    QPixmap pixmap_;
+    bool stretch_ = false;
+    bool pressed_ = false;
+};
+
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent);
+};
+
+// An editable drop-down answer box with a fixed list: no completion, nothing added to the
+// list on Enter, a picked item's text becomes the box text exactly. `changed` fires when the
+// pupil types and when the program sets a different text, not when an item is picked.
+class AnswerBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit AnswerBox(QWidget* parent);
+    QString text() const { return currentText(); }
+    void setText(const QString& t);
+    // Adds an item unless the list has it already, so a list never grows without bound.
+    void addOnce(const QString& item);
+signals:
+    void changed();
+};
+
+// A straight line between two points, drawn in its colour and width.
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    Line(QWidget* parent, QPoint from, QPoint to, const QColor& colour, int width);
+    QPoint from() const { return from_; }
+    QPoint to() const { return to_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QPoint from_, to_;
+    QColor colour_;
+    int width_;
+};
+
+// A rectangle, a circle (diameter the smaller side, centred) or an oval.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    Shape(QWidget* parent, ShapeKind kind);
+    void setFill(const std::optional<QColor>& fill) { fill_ = fill; update(); }
+    std::optional<QColor> fill() const { return fill_; }
+    void setBorder(const QColor& colour, int width) { border_ = colour; borderWidth_ = width; update(); }
+    ShapeKind kind() const { return kind_; }
+    QRect figure() const; // the drawn figure, in the shape's own coordinates
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    ShapeKind kind_;
+    std::optional<QColor> fill_;
+    QColor border_ = Qt::black;
+    int borderWidth_ = 1;
+};
+
+// A control's font at its design size, in the bundled face that stands for the named one.
+QFont designFont(Face face, double pt, bool bold);
+// Loads the bundled fonts once; every program calls it before its first screen.
+void loadBundledFonts();
+QString familyOf(Face face);
+
+// A picture from the program's resources, decoded once and kept.
+QPixmap resourcePicture(const QString& name);
+
+} // namespace frame

@@ -1,0 +1,87 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace frame {
+
+// What the screens need of the machine, each behind a narrow interface so that tests can
+// script it and see exactly what was asked.
+
+// Media commands of the form "verb file": "play dogri.wav", "close 1.mp3".
+class Media {
+public:
+    virtual ~Media() = default;
+    virtual void execute(const QString& command) = 0;
+};
+
+// Starts another program of the set by its bare file name; true when it started.
+class ProgramStarter {
+public:
+    virtual ~ProgramStarter() = default;
+    virtual bool start(const QString& fileName) = 0;
+};
+
+// A modal message box with one OK button and no icon.
+class MessageBox {
+public:
+    virtual ~MessageBox() = default;
+    virtual void ok(QWidget* parent, const QString& title, const QString& text) = 0;
+};
+
+class Beeper {
+public:
+    virtual ~Beeper() = default;
+    virtual void beep() = 0;
+};
+
+// The pseudo-random generator: reseeded from the clock, giving single-precision
+// fractions in [0, 1).
+class Random {
+public:
+    virtual ~Random() = default;
+    virtual void randomize(double seed) = 0;
+    virtual float next() = 0;
+};
+
+// Seconds since midnight.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual double seconds() = 0;
+};
+
+struct Platform {
+    Media* media = nullptr;
+    ProgramStarter* starter = nullptr;
+    MessageBox* messages = nullptr;
+    Beeper* beeper = nullptr;
+    Random* random = nullptr;
+    Clock* clock = nullptr;
+};
+
+// The machine's own forms of each service; made after the application object and gone
+// before it.
+class RealPlatform {
+public:
+    RealPlatform();
+    ~RealPlatform();
+    Platform& platform();
+
+private:
+    struct Impl;
+    Impl* d;
+};
+
+// A fast generator for the real platform and for tests that want real draws.
+class LcgRandom : public Random {
+public:
+    void randomize(double seed) override;
+    float next() override;
+
+private:
+    quint32 state_ = 0x50000u;
+};
+
+} // namespace frame

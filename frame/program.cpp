@@ -1,0 +1,133 @@
+#include "program.h"
+
+#include "screen.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <cstdio>
+
+namespace frame {
+
+namespace {
+struct Registry {
+    std::map<QString, std::vector<std::pair<QString, ScreenFactory>>> screens;
+    std::map<QString, QString> startScreens;
+};
+Registry& registry()
+{
+    static Registry r;
+    return r;
+}
+const ScreenFactory* factoryOf(const QString& program, const QString& screen)
+{
+    for (const auto& [name, factory] : registry().screens[program])
+        if (name == screen)
+            return &factory;
+    return nullptr;
+}
+} // namespace
+
+ScreenRegistrar::ScreenRegistrar(const char* program, const char* screen, ScreenFactory factory)
+{
+    registry().screens[QString::fromLatin1(program)].emplace_back(QString::fromLatin1(screen), std::move(factory));
+}
+
+StartScreenRegistrar::StartScreenRegistrar(const char* program, const char* screen)
+{
+    registry().startScreens[QString::fromLatin1(program)] = QString::fromLatin1(screen);
+}
+
+QStringList registeredScreens(const QString& program)
+{
+    QStringList names;
+    for (const auto& entry : registry().screens[program])
+        names << entry.first;
+    names.sort();
+    return names;
+}
+
+QString startScreenOf(const QString& program)
+{
+    return registry().startScreens[program];
+}
+
+Program::Program(const Edition& edition, const Platform& platform) : edition_(edition), platform_(platform) {}
+
+Program::~Program()
+{
+    screens_.clear();
+}
+
+Screen& Program::screen(const QString& name)
+{
+    auto it = screens_.find(name);
+    if (it != screens_.end())
+        return *it->second;
+    const ScreenFactory* factory = factoryOf(edition_.program, name);
+    if (!factory)
+        qFatal("%s has no screen %s", qPrintable(edition_.program), qPrintable(name));
+    return *screens_.emplace(name, (*factory)(*this)).first->second;
+}
+
+Screen* Program::existing(const QString& name) const
+{
+    auto it = screens_.find(name);
+    return it == screens_.end() ? nullptr : it->second.get();
+}
+
+std::vector<Screen*> Program::loadedScreens() const
+{
+    std::vector<Screen*> out;
+    for (const auto& [name, s] : screens_)
+        if (s->isLoaded())
+            out.push_back(s.get());
+    return out;
+}
+
+void Program::start()
+{
+    ended_ = false;
+    screen(startScreenOf(edition_.program)).show();
+}
+
+void Program::closeAll()
+{
+    for (Screen* s : loadedScreens())
+        s->close();
+}
+
+void Program::screenClosed()
+{
+    if (ended_ || !loadedScreens().empty())
+        return;
+    ended_ = true;
+    if (onEnd)
+        onEnd();
+}
+
+int runProgram(int argc, char** argv, const char* editionName)
+{
+    QApplication app(argc, argv);
+    // A hidden screen keeps the program running; the program ends when its last screen closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    const Edition* edition = findEdition(QString::fromLatin1(editionName));
+    if (!edition) {
+        std::fprintf(stderr, "unknown edition %s\n", editionName);
+        return 1;
+    }
+    QApplication::setApplicationName(edition->name);
+    loadBundledFonts();
+    QApplication::setFont(designFont(Face::SansSerif, 8.25, false));
+    QIcon icon;
+    icon.addPixmap(resourcePicture(QStringLiteral("course/icon32")));
+    icon.addPixmap(resourcePicture(QStringLiteral("course/icon16")));
+    QApplication::setWindowIcon(icon);
+
+    RealPlatform real;
+    Program program(*edition, real.platform());
+    program.onEnd = [] { QCoreApplication::quit(); };
+    program.start();
+    return app.exec();
+}
+
+} // namespace frame

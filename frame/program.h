@@ -1,0 +1,72 @@
+#pragma once
+#include "edition.h"
+#include "platform.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace frame {
+
+class Screen;
+class Program;
+
+using ScreenFactory = std::function<std::unique_ptr<Screen>(Program&)>;
+
+// Every screen class registers itself with its program ("course", "puzzle", "launcher").
+struct ScreenRegistrar {
+    ScreenRegistrar(const char* program, const char* screen, ScreenFactory factory);
+};
+// A program names the screen it opens on.
+struct StartScreenRegistrar {
+    StartScreenRegistrar(const char* program, const char* screen);
+};
+QStringList registeredScreens(const QString& program);
+QString startScreenOf(const QString& program);
+
+#define REGISTER_SCREEN(program, Class)                                                                    \
+    static const ::frame::ScreenRegistrar registrar_##Class(program, #Class, [](::frame::Program& p) {    \
+        return std::unique_ptr<::frame::Screen>(new Class(p));                                             \
+    })
+
+// One running program: its edition, its platform services and its screen objects.
+class Program {
+public:
+    Program(const Edition& edition, const Platform& platform);
+    ~Program();
+
+    const Edition& edition() const { return edition_; }
+    const Platform& platform() const { return platform_; }
+    QString title() const { return edition_.title(); }
+
+    // The screen object of that name, made on first use.
+    Screen& screen(const QString& name);
+    template <class S> S& screen() { return static_cast<S&>(screen(S::staticName())); }
+    Screen* existing(const QString& name) const;
+    std::vector<Screen*> loadedScreens() const;
+
+    // Shows the start screen.
+    void start();
+    // Closes every screen: the program ends.
+    void closeAll();
+    bool hasEnded() const { return ended_; }
+    // What ending does: quits the event loop in a real run; tests watch it.
+    std::function<void()> onEnd;
+
+    // Called by a screen that has just closed.
+    void screenClosed();
+
+private:
+    const Edition& edition_;
+    Platform platform_;
+    std::map<QString, std::unique_ptr<Screen>> screens_;
+    bool ended_ = false;
+};
+
+// The main of every program: the edition by its name, the real platform, the start screen.
+int runProgram(int argc, char** argv, const char* editionName);
+
+} // namespace frame

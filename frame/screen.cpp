@@ -1,0 +1,297 @@
+#include "screen.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+
+namespace frame {
+
+ScreenWindow::ScreenWindow(Screen& screen, const Form& form, const QString& caption, const QString& picture)
+    : QWidget(nullptr), screen_(screen), back_(bgr(form.back))
+{
+    setObjectName(screen.name());
+    setWindowTitle(caption);
+    setFixedSize(px(form.width), px(form.height));
+    if (!picture.isEmpty())
+        picture_ = resourcePicture(picture);
+}
+
+void ScreenWindow::closeByProgram()
+{
+    closingByProgram_ = true;
+    hide();
+    deleteLater();
+}
+
+void ScreenWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), back_);
+    if (!picture_.isNull())
+        p.drawPixmap(0, 0, picture_); // own size, cut off at the edges
+}
+
+void ScreenWindow::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    if (closingByProgram_)
+        return;
+    // Closed from its frame: the whole program ends, so no hidden screen keeps it running.
+    screen_.program().closeAll();
+}
+
+Screen::Screen(Program& program, const char* name) : program_(program), name_(QString::fromLatin1(name)) {}
+
+Screen::~Screen()
+{
+    delete window_;
+}
+
+bool Screen::isVisible() const
+{
+    return window_ && window_->isVisible();
+}
+
+void Screen::show()
+{
+    if (!window_)
+        loadWindow();
+    window_->show();
+    window_->activateWindow();
+}
+
+void Screen::hide()
+{
+    if (window_)
+        window_->hide();
+}
+
+void Screen::close()
+{
+    if (!window_)
+        return;
+    for (QTimer* t : std::as_const(timers_))
+        t->stop();
+    ScreenWindow* w = window_;
+    window_ = nullptr;
+    controls_.clear();
+    timers_.clear();
+    w->closeByProgram();
+    program_.screenClosed();
+}
+
+namespace {
+bool isWindowed(Kind k) { return k == Kind::Button || k == Kind::TextBox || k == Kind::Combo; }
+} // namespace
+
+void Screen::loadWindow()
+{
+    const Design& d = design();
+    const Edition& ed = program_.edition();
+    window_ = new ScreenWindow(*this, d.window, ed.textOr(name_, {}, d.window.caption), ed.picture(d.window.picture));
+
+    for (const Ctl& row : d.controls) {
+        const QRect place = ed.place(name_, row.name).value_or(QRect(row.left, row.top, row.width, row.height));
+        makeControl(row, ed.textOr(name_, row.name, row.text), place);
+    }
+
+    // Stacking: the row written first lies on top, and buttons and boxes above the rest.
+    for (auto it = d.controls.rbegin(); it != d.controls.rend(); ++it)
+        if (!isWindowed(it->kind) && controls_.contains(it->name))
+            controls_[it->name]->raise();
+    for (auto it = d.controls.rbegin(); it != d.controls.rend(); ++it)
+        if (isWindowed(it->kind) && controls_.contains(it->name))
+            controls_[it->name]->raise();
+
+    // Tab order: by tab index, rows without one in the order they are written.
+    std::vector<std::pair<int, QWidget*>> order;
+    for (int i = 0; i < int(d.controls.size()); ++i)
+        if (isWindowed(d.controls[i].kind))
+            order.emplace_back(d.controls[i].tab >= 0 ? d.controls[i].tab : 100000 + i, controls_[d.controls[i].name]);
+    std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1].second, order[i].second);
+
+    wire();
+    load();
+
+    // The first control of the tab order that can take the focus has it when the screen opens.
+    for (auto& [index, w] : order)
+        if (!w->isHidden() && w->isEnabled()) {
+            w->setFocus();
+            break;
+        }
+
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect area = s->availableGeometry();
+        window_->move(area.center() - QPoint(window_->width() / 2, window_->height() / 2));
+    }
+}
+
+void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place)
+{
+    QWidget* parent = window_;
+    const QRect box = pxRect(place.x(), place.y(), place.width(), place.height());
+    QWidget* w = nullptr;
+    switch (row.kind) {
+    case Kind::Button: {
+        auto* b = new Button(parent);
+        b->setText(text);
+        w = b;
+        break;
+    }
+    case Kind::Label: {
+        auto* l = new Label(parent);
+        l->setText(text);
+        l->setAlignment(row.align | Qt::AlignTop);
+        if (row.border) {
+            l->setFrameShape(QFrame::Box);
+            l->setLineWidth(1);
+        }
+        if (!row.transparent) {
+            l->setAutoFillBackground(true);
+            QPalette pal = l->palette();
+            pal.setColor(QPalette::Window, row.back ? bgr(*row.back) : QColor(0xF0, 0xF0, 0xF0));
+            l->setPalette(pal);
+        }
+        w = l;
+        break;
+    }
+    case Kind::Picture: {
+        auto* p = new Picture(parent);
+        p->move(box.topLeft());
+        p->setPicture(program_.edition().picture(row.picture), row.stretch);
+        if (row.stretch)
+            p->resize(box.size());
+        w = p;
+        break;
+    }
+    case Kind::TextBox: {
+        auto* t = new TextBox(parent);
+        t->setText(text);
+        t->setAlignment(row.align | Qt::AlignVCenter);
+        w = t;
+        break;
+    }
+    case Kind::Combo: {
+        auto* c = new AnswerBox(parent);
+        c->addItems(row.items);
+        c->setEditText(text);
+        w = c;
+        break;
+    }
+    case Kind::Line: {
+        w = new Line(parent, QPoint(px(place.x()), px(place.y())), QPoint(px(place.width()), px(place.height())),
+                     bgr(row.fore.value_or(0)), row.lineWidth);
+        break;
+    }
+    case Kind::Shape: {
+        auto* s = new Shape(parent, row.shape);
+        if (row.filled && row.back)
+            s->setFill(bgr(*row.back));
+        s->setBorder(bgr(row.fore.value_or(0)), row.lineWidth);
+        w = s;
+        break;
+    }
+    case Kind::Timer: {
+        auto* t = new QTimer(window_);
+        t->setObjectName(row.name);
+        t->setInterval(row.interval);
+        if (row.enabled && row.interval > 0)
+            t->start();
+        timers_.insert(row.name, t);
+        return;
+    }
+    }
+    w->setObjectName(row.name);
+    if (row.kind != Kind::Line && !(row.kind == Kind::Picture)) {
+        w->setGeometry(box);
+    }
+    if (row.kind != Kind::Line && row.kind != Kind::Shape && row.kind != Kind::Picture) {
+        w->setFont(designFont(row.face, row.pt, row.bold));
+        if (row.fore) {
+            QPalette pal = w->palette();
+            pal.setColor(QPalette::WindowText, bgr(*row.fore));
+            pal.setColor(QPalette::Text, bgr(*row.fore));
+            pal.setColor(QPalette::ButtonText, bgr(*row.fore));
+            w->setPalette(pal);
+        }
+        if (row.back && (row.kind == Kind::TextBox || row.kind == Kind::Combo)) {
+            QPalette pal = w->palette();
+            pal.setColor(QPalette::Base, bgr(*row.back));
+            w->setPalette(pal);
+        }
+    }
+    if (!isWindowed(row.kind))
+        w->setFocusPolicy(Qt::NoFocus);
+    w->setEnabled(row.enabled);
+    w->setVisible(row.visible);
+    controls_.insert(row.name, w);
+}
+
+void Screen::onClick(const QString& control, std::function<void()> handler)
+{
+    QWidget* w = controls_.value(control);
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        QObject::connect(b, &QAbstractButton::clicked, b, [h = std::move(handler)] { h(); });
+    else if (auto* l = qobject_cast<Label*>(w))
+        QObject::connect(l, &Label::clicked, l, std::move(handler));
+    else if (auto* p = qobject_cast<Picture*>(w))
+        QObject::connect(p, &Picture::clicked, p, std::move(handler));
+    else
+        qFatal("%s: no clickable control %s", qPrintable(name_), qPrintable(control));
+}
+
+void Screen::onChange(const QString& control, std::function<void()> handler)
+{
+    if (auto* c = ctl<AnswerBox>(control))
+        QObject::connect(c, &AnswerBox::changed, c, std::move(handler));
+    else if (auto* t = ctl<TextBox>(control))
+        QObject::connect(t, &QLineEdit::textChanged, t, std::move(handler));
+    else
+        qFatal("%s: no box %s", qPrintable(name_), qPrintable(control));
+}
+
+void Screen::onTimer(const QString& name, std::function<void()> handler)
+{
+    QTimer* t = timers_.value(name);
+    if (!t)
+        qFatal("%s: no timer %s", qPrintable(name_), qPrintable(name));
+    QObject::connect(t, &QTimer::timeout, t, std::move(handler));
+}
+
+void Screen::switchTo(Screen& target, SwitchMode mode)
+{
+    target.show();
+    if (mode == SwitchMode::Hide)
+        hide();
+    else
+        close();
+}
+
+void Screen::switchTo(const QString& target, SwitchMode mode)
+{
+    switchTo(program_.screen(target), mode);
+}
+
+void Screen::startProgram(const QString& fileName)
+{
+    if (program_.platform().starter->start(fileName))
+        close();
+    else
+        message(fileName);
+}
+
+void Screen::mci(const QString& command)
+{
+    program_.platform().media->execute(command);
+}
+
+void Screen::message(const QString& text)
+{
+    program_.platform().messages->ok(window_, program_.title(), text);
+}
+
+} // namespace frame

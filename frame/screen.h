@@ -1,0 +1,118 @@
+#pragma once
+#include "controls.h"
+#include "design.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+namespace frame {
+
+class Program;
+class Screen;
+
+// The window of a loaded screen: a fixed client area, its back colour and background picture.
+class ScreenWindow : public QWidget {
+    Q_OBJECT
+public:
+    ScreenWindow(Screen& screen, const Form& form, const QString& caption, const QString& picture);
+    Screen& screen() const { return screen_; }
+    void closeByProgram();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    Screen& screen_;
+    QColor back_;
+    QPixmap picture_;
+    bool closingByProgram_ = false;
+};
+
+enum class SwitchMode { Hide, Close };
+
+// One screen of a program: at most one object per screen and run, made on first use.
+// Loading makes the window and its controls in their design state and runs the load step;
+// hiding keeps everything; closing discards the window and controls but not the object,
+// so the screen's own variables keep their values.
+class Screen {
+public:
+    Screen(Program& program, const char* name);
+    virtual ~Screen();
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    const QString& name() const { return name_; }
+    Program& program() const { return program_; }
+
+    void show();
+    void hide();
+    void close();
+    bool isLoaded() const { return window_ != nullptr; }
+    bool isVisible() const;
+    ScreenWindow* window() const { return window_; }
+
+    // A control of the loaded screen by its name ("Command1", "Image5(0)").
+    QWidget* control(const QString& name) const { return controls_.value(name); }
+    template <class T> T* ctl(const QString& name) const { return qobject_cast<T*>(control(name)); }
+    QTimer* timer(const QString& name) const { return timers_.value(name); }
+    const QHash<QString, QWidget*>& controls() const { return controls_; }
+    QList<QTimer*> timers() const { return timers_.values(); }
+
+    // The design table of the screen.
+    virtual const Design& design() const = 0;
+
+protected:
+    // Connects the handlers to the controls just made.
+    virtual void wire() {}
+    // The load step, run after the controls take their design state.
+    virtual void load() {}
+
+    // Handler wiring.
+    void onClick(const QString& control, std::function<void()> handler);
+    void onChange(const QString& control, std::function<void()> handler);
+    void onTimer(const QString& timer, std::function<void()> handler);
+
+public:
+    // Control access for handlers and tests.
+    Button* cmd(const QString& n) const { return ctl<Button>(n); }
+    Label* lbl(const QString& n) const { return ctl<Label>(n); }
+    Picture* img(const QString& n) const { return ctl<Picture>(n); }
+    AnswerBox* cbo(const QString& n) const { return ctl<AnswerBox>(n); }
+    TextBox* txt(const QString& n) const { return ctl<TextBox>(n); }
+    Shape* shp(const QString& n) const { return ctl<Shape>(n); }
+
+    // Shows the target, then hides or closes this screen.
+    void switchTo(Screen& target, SwitchMode mode);
+    void switchTo(const QString& target, SwitchMode mode);
+    // Starts another program of the set by its bare file name, then closes this screen; when
+    // the start fails this screen stays and a message names the file.
+    void startProgram(const QString& fileName);
+    // Sends a media command ("play dogri.wav").
+    void mci(const QString& command);
+    // An OK-only message box with the program's title.
+    void message(const QString& text);
+
+private:
+    void loadWindow();
+    void makeControl(const Ctl& row, const QString& text, const QRect& place);
+
+    Program& program_;
+    QString name_;
+    ScreenWindow* window_ = nullptr;
+    QHash<QString, QWidget*> controls_;
+    QHash<QString, QTimer*> timers_;
+};
+
+} // namespace frame
+
+#include "program.h"
+
+// Declares a screen class's name and constructor: SCREEN(Form38, frame::Screen).
+#define SCREEN(Class, Base)                                                                                \
+public:                                                                                                    \
+    static const char* staticName() { return #Class; }                                                   \
+    explicit Class(::frame::Program& p) : Base(p, #Class) {}

@@ -1,0 +1,81 @@
+#include "support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+
+namespace testing {
+
+Run::Run(const QString& editionName) : Run(*frame::findEdition(editionName)) {}
+
+Run::Run(const frame::Edition& edition)
+{
+    frame::loadBundledFonts();
+    program = std::make_unique<frame::Program>(edition, fakes.platform());
+    program->onEnd = [this] { ++ends; };
+}
+
+Run::~Run()
+{
+    program.reset();
+    settle();
+}
+
+frame::Screen* Run::visible() const
+{
+    frame::Screen* found = nullptr;
+    for (frame::Screen* s : program->loadedScreens())
+        if (s->isVisible()) {
+            if (found)
+                return nullptr;
+            found = s;
+        }
+    return found;
+}
+
+QStringList Run::loadedNames() const
+{
+    QStringList names;
+    for (frame::Screen* s : program->loadedScreens())
+        names << s->name();
+    names.sort();
+    return names;
+}
+
+void Run::click(const QString& screen, const QString& control)
+{
+    clickControl(find(program->screen(screen), control));
+}
+
+void Run::settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QWidget* find(frame::Screen& s, const QString& control)
+{
+    QWidget* w = s.control(control);
+    if (!w)
+        qFatal("%s has no control %s", qPrintable(s.name()), qPrintable(control));
+    return w;
+}
+
+QString textOf(QWidget* w)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->text();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* c = qobject_cast<frame::AnswerBox*>(w))
+        return c->text();
+    if (auto* t = qobject_cast<QLineEdit*>(w))
+        return t->text();
+    return {};
+}
+
+void clickControl(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+} // namespace testing

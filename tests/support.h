@@ -1,0 +1,34 @@
+#pragma once
+#include "fake_platform.h"
+#include "program.h"
+#include "screen.h"
+
+#include <QTest>
+#include <memory>
+
+namespace testing {
+
+// A program of one edition on the test doubles, with its start recorded instead of a quit.
+struct Run {
+    explicit Run(const QString& editionName);
+    explicit Run(const frame::Edition& edition);
+    ~Run();
+
+    frame::Screen& screen(const QString& name) { return program->screen(name); }
+    frame::Screen* visible() const;      // the one visible screen, or null
+    QStringList loadedNames() const;
+    void click(const QString& screen, const QString& control);
+    void settle(); // lets deferred deletions happen
+
+    frame::FakePlatform fakes;
+    std::unique_ptr<frame::Program> program;
+    int ends = 0;
+};
+
+QWidget* find(frame::Screen& s, const QString& control);
+// The text of a control as shown: button or label caption, box text.
+QString textOf(QWidget* w);
+// Clicks a control the way a pupil does; for pictures and labels at the control's centre.
+void clickControl(QWidget* w);
+
+} // namespace testing

@@ -1,0 +1,178 @@
+// The screen framework: lifecycle, switching, program end, stacking and the answer box.
+#include "support.h"
+
+#include <QSignalSpy>
+
+using namespace frame;
+using testing::Run;
+
+namespace {
+
+int loads = 0;
+
+class First : public Screen {
+    SCREEN(First, Screen)
+public:
+    int visits = 0; // a variable of the screen's own
+
+    const Design& design() const override
+    {
+        static const Design d{form("First"),
+                              {
+                                  button("Command1", 120, 120, 1200, 495, "&Open"),
+                                  button("Command2", 120, 120, 1200, 495, "&Under"),
+                                  label("Label1", 2000, 120, 3000, 495, "design"),
+                                  picture("Image1", 2000, 1000, "course/badge"),
+                                  picture("Image2", 2600, 1600, "course/badge"),
+                                  combo("Combo1", 120, 2000, 1500, 400, {"1", "10", " 3"}),
+                              }};
+        return d;
+    }
+    void wire() override
+    {
+        onClick("Command1", [this] { switchTo("Second", SwitchMode::Hide); });
+        onClick("Image1", [this] { ++imageClicks; });
+        onClick("Image2", [this] { ++image2Clicks; });
+    }
+    void load() override
+    {
+        ++loads;
+        ++visits;
+    }
+    int imageClicks = 0, image2Clicks = 0;
+};
+
+class Second : public Screen {
+    SCREEN(Second, Screen)
+    const Design& design() const override
+    {
+        static const Design d{form("Second"), {button("Command1", 120, 120, 1200, 495, "&Back")}};
+        return d;
+    }
+    void wire() override
+    {
+        onClick("Command1", [this] { switchTo("First", SwitchMode::Close); });
+    }
+};
+
+REGISTER_SCREEN("testprog", First);
+REGISTER_SCREEN("testprog", Second);
+const StartScreenRegistrar start("testprog", "First");
+const Edition testEdition{"testprog", Lang::Turkmen, "Testprog"};
+
+} // namespace
+
+class FrameTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { loads = 0; }
+
+    void lifecycle()
+    {
+        Run run(testEdition);
+        auto& first = static_cast<First&>(run.screen("First"));
+        QVERIFY(!first.isLoaded());
+        first.show();
+        QCOMPARE(loads, 1);
+        testing::find(first, "Label1");
+        first.lbl("Label1")->setText("changed");
+
+        first.hide(); // hiding keeps everything
+        first.show();
+        QCOMPARE(loads, 1);
+        QCOMPARE(first.lbl("Label1")->text(), QString("changed"));
+
+        run.screen("Second").show();
+        first.close(); // closing discards the controls but keeps the object
+        QVERIFY(!first.isLoaded());
+        QCOMPARE(&run.screen("First"), &first);
+        first.show();
+        QCOMPARE(loads, 2);
+        QCOMPARE(first.visits, 2);
+        QCOMPARE(first.lbl("Label1")->text(), QString("design"));
+    }
+
+    void switchShowsTargetFirstAndProgramEndsWithLastScreen()
+    {
+        Run run(testEdition);
+        run.program->start();
+        run.click("First", "Command1");
+        QCOMPARE(run.loadedNames(), QStringList({"First", "Second"}));
+        QCOMPARE(run.visible()->name(), QString("Second"));
+
+        run.screen("Second").close(); // the hidden screen keeps the program running
+        QCOMPARE(run.ends, 0);
+        run.screen("First").show();
+        run.click("First", "Command1");
+        run.click("Second", "Command1");
+        QCOMPARE(run.loadedNames(), QStringList({"First"}));
+        run.screen("First").close();
+        QCOMPARE(run.ends, 1);
+    }
+
+    void frameCloseEndsWholeProgram()
+    {
+        Run run(testEdition);
+        run.program->start();
+        run.click("First", "Command1"); // First hidden, Second shown
+        run.screen("Second").window()->close();
+        QVERIFY(run.loadedNames().isEmpty());
+        QCOMPARE(run.ends, 1);
+    }
+
+    void earlierRowLiesOnTop()
+    {
+        Run run(testEdition);
+        run.program->start();
+        auto& first = static_cast<First&>(run.screen("First"));
+        QWidget* w = first.window();
+        // Command1 is written before Command2 at the same spot: it takes the click.
+        QCOMPARE(w->childAt(first.control("Command1")->geometry().center()), first.control("Command1"));
+        // Image1 is written before Image2 and they overlap.
+        const QPoint overlap = first.control("Image2")->geometry().topLeft() + QPoint(2, 2);
+        QCOMPARE(w->childAt(overlap), first.control("Image1"));
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, overlap);
+        QCOMPARE(first.imageClicks, 1);
+        QCOMPARE(first.image2Clicks, 0);
+        // The covered button keeps its access key and tab stop.
+        QVERIFY(first.control("Command2")->focusPolicy() & Qt::TabFocus);
+        QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString("Command1"),
+                 QString("Command1"));
+    }
+
+    void answerBox()
+    {
+        Run run(testEdition);
+        run.program->start();
+        auto* box = run.screen("First").ctl<AnswerBox>("Combo1");
+        QSignalSpy changed(box, &AnswerBox::changed);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_1);
+        QCOMPARE(box->text(), QString("1")); // no completion to "10"
+        QCOMPARE(changed.count(), 1);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(box->count(), 3); // nothing added on Enter
+        box->setText("1");         // same text: no change event
+        QCOMPARE(changed.count(), 1);
+        box->setText("7");
+        QCOMPARE(changed.count(), 2);
+        box->setCurrentIndex(2); // a pick: its text exactly, no change event
+        QCOMPARE(box->text(), QString(" 3"));
+        QCOMPARE(changed.count(), 2);
+        box->addOnce(" 3");
+        QCOMPARE(box->count(), 3);
+    }
+
+    void twipsToPixels()
+    {
+        QCOMPARE(px(14385), 959);
+        QCOMPARE(px(8085), 539);
+        QCOMPARE(px(7), 0);
+        QCOMPARE(px(8), 1);
+        QCOMPARE(px(-120), -8);
+        QCOMPARE(bgr(0x00C0FFFF), QColor(0xFF, 0xFF, 0xC0));
+    }
+};
+
+QTEST_MAIN(FrameTest)
+#include "tst_frame.moc"

@@ -1,0 +1,107 @@
+// The machine's own program start and media commands.
+#include "support.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUuid>
+
+using namespace frame;
+
+namespace {
+// Writes a small executable that leaves a mark file when it runs.
+QString writeProbe(const QString& folder, const QString& fileName, const QString& mark)
+{
+    const QString path = QDir(folder).filePath(fileName);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(mark).toUtf8());
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+bool waitForFile(const QString& path)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 5000) {
+        if (QFile::exists(path))
+            return true;
+        QTest::qWait(20);
+    }
+    return false;
+}
+} // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startFindsProgramInOwnFolderIgnoringCaseAndExe()
+    {
+        QTemporaryDir marks;
+        const QString base = "Probe_" + QUuid::createUuid().toString(QUuid::Id128).left(8);
+        const QString mark = marks.filePath("ran");
+        const QString path = writeProbe(QCoreApplication::applicationDirPath(), base, mark);
+        QVERIFY(!path.isEmpty());
+        RealPlatform real;
+        QVERIFY(real.platform().starter->start(base.toLower() + ".exe"));
+        QVERIFY(waitForFile(mark));
+        QFile::remove(path);
+    }
+
+    void startLooksNowhereElse()
+    {
+        QTemporaryDir cwd, marks;
+        const QString name = "probe_" + QUuid::createUuid().toString(QUuid::Id128).left(8);
+        writeProbe(cwd.path(), name, marks.filePath("ran"));
+        const QString old = QDir::currentPath();
+        QDir::setCurrent(cwd.path());
+        RealPlatform real;
+        QVERIFY(!real.platform().starter->start(name + ".exe")); // not in the current folder
+        QVERIFY(!real.platform().starter->start("missing_program.exe"));
+        QVERIFY(!real.platform().starter->start("../" + name)); // a bare name only
+        QDir::setCurrent(old);
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(marks.filePath("ran")));
+    }
+
+    void startRefusesFileThatIsNotExecutable()
+    {
+        const QString name = "plain_" + QUuid::createUuid().toString(QUuid::Id128).left(8);
+        const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("text\n");
+        f.close();
+        RealPlatform real;
+        QVERIFY(!real.platform().starter->start(name + ".exe"));
+        QFile::remove(path);
+    }
+
+    // Plays a real file, a missing one and an unknown command on a machine that may have no
+    // sound device: every command returns at once and nothing breaks.
+    void mediaCommandsNeverHang()
+    {
+        RealPlatform real;
+        Media& media = *real.platform().media;
+        QElapsedTimer t;
+        t.start();
+        media.execute("play dogri.wav");
+        media.execute("play 1.mp3");
+        media.execute("play missing_sound.wav");
+        media.execute("open everything");
+        media.execute("close never_opened.mp3");
+        QVERIFY2(t.elapsed() < 3000, "media commands must not wait for the sound");
+        QTest::qWait(300);
+        media.execute("play dogri.wav"); // again, while or after it plays
+        media.execute("close 1.mp3");
+        real.platform().beeper->beep();
+        QTest::qWait(300);
+    }
+};
+
+QTEST_MAIN(PlatformTest)
+#include "tst_platform.moc"
