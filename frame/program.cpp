@@ -98,7 +98,8 @@ void Program::closeAll()
 
 void Program::screenClosed()
 {
-    if (ended_ || !loadedScreens().empty())
+    // A program whose screen was shown again after it ended ends again when that one closes.
+    if (!loadedScreens().empty())
         return;
     ended_ = true;
     if (onEnd)
