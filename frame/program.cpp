@@ -98,6 +98,7 @@ void Program::closeAll()
 
 void Program::screenClosed()
 {
+    // A program whose screen was shown again after it ended ends again when that one closes.
     if (!loadedScreens().empty())
         return;
     ended_ = true;
