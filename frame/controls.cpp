@@ -19,6 +19,18 @@ static void initFrameResources()
 
 namespace frame {
 
+void ClickTracker::press(QMouseEvent* e)
+{
+    pressed_ = e->button() == Qt::LeftButton;
+}
+
+bool ClickTracker::release(QMouseEvent* e, const QRect& inside)
+{
+    const bool click = pressed_ && e->button() == Qt::LeftButton && inside.contains(e->position().toPoint());
+    pressed_ = false;
+    return click;
+}
+
 Button::Button(QWidget* parent) : QPushButton(parent)
 {
     // Enter presses the button that has the focus.
@@ -29,19 +41,6 @@ Label::Label(QWidget* parent) : QLabel(parent)
 {
     setWordWrap(true);
     setTextFormat(Qt::PlainText);
-}
-
-void Label::mousePressEvent(QMouseEvent* e)
-{
-    pressed_ = e->button() == Qt::LeftButton;
-}
-
-void Label::mouseReleaseEvent(QMouseEvent* e)
-{
-    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    pressed_ = false;
-    if (click)
-        emit clicked();
 }
 
 Picture::Picture(QWidget* parent) : QWidget(parent) {}
@@ -67,19 +66,6 @@ void Picture::paintEvent(QPaintEvent*)
     } else {
         p.drawPixmap(0, 0, pixmap_);
     }
-}
-
-void Picture::mousePressEvent(QMouseEvent* e)
-{
-    pressed_ = e->button() == Qt::LeftButton;
-}
-
-void Picture::mouseReleaseEvent(QMouseEvent* e)
-{
-    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    pressed_ = false;
-    if (click)
-        emit clicked();
 }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}

@@ -5,11 +5,22 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
 
 namespace frame {
+
+// Turns a press and a release of the left button inside a control into one click.
+class ClickTracker {
+public:
+    void press(QMouseEvent* e);
+    bool release(QMouseEvent* e, const QRect& inside);
+
+private:
+    bool pressed_ = false;
+};
 
 class Button : public QPushButton {
     Q_OBJECT
@@ -28,11 +39,15 @@ signals:
     void clicked();
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override { click_.press(e); }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (click_.release(e, rect()))
+            emit clicked();
+    }
 
 private:
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 // A picture at its own size or stretched to its box; a click anywhere in its rectangle,
@@ -49,14 +64,18 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override { click_.press(e); }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (click_.release(e, rect()))
+            emit clicked();
+    }
 
 private:
     QString name_;
     QPixmap pixmap_;
     bool stretch_ = false;
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 class TextBox : public QLineEdit {

@@ -16,6 +16,22 @@ Store& store()
     return s;
 }
 QString key(const QString& screen, const QString& control) { return screen + u'.' + control; }
+
+template <class T>
+std::optional<T> lookup(const std::map<QString, std::map<Lang, QHash<QString, T>>>& table, const QString& program,
+                        Lang lang, const QString& k)
+{
+    auto p = table.find(program);
+    if (p == table.end())
+        return std::nullopt;
+    auto l = p->second.find(lang);
+    if (l == p->second.end())
+        return std::nullopt;
+    auto it = l->second.constFind(k);
+    if (it == l->second.constEnd())
+        return std::nullopt;
+    return *it;
+}
 } // namespace
 
 QString langCode(Lang lang)
@@ -59,16 +75,7 @@ PlaceTable::PlaceTable(const char* program, std::initializer_list<Lang> columns,
 
 std::optional<QString> Edition::text(const QString& screen, const QString& control) const
 {
-    auto p = store().texts.find(program);
-    if (p == store().texts.end())
-        return std::nullopt;
-    auto l = p->second.find(lang);
-    if (l == p->second.end())
-        return std::nullopt;
-    auto it = l->second.constFind(key(screen, control));
-    if (it == l->second.constEnd())
-        return std::nullopt;
-    return *it;
+    return lookup(store().texts, program, lang, key(screen, control));
 }
 
 QString Edition::textOr(const QString& screen, const QString& control, const QString& fallback) const
@@ -78,16 +85,7 @@ QString Edition::textOr(const QString& screen, const QString& control, const QSt
 
 std::optional<QRect> Edition::place(const QString& screen, const QString& control) const
 {
-    auto p = store().places.find(program);
-    if (p == store().places.end())
-        return std::nullopt;
-    auto l = p->second.find(lang);
-    if (l == p->second.end())
-        return std::nullopt;
-    auto it = l->second.constFind(key(screen, control));
-    if (it == l->second.constEnd())
-        return std::nullopt;
-    return *it;
+    return lookup(store().places, program, lang, key(screen, control));
 }
 
 QString Edition::picture(const QString& name) const
