@@ -228,7 +228,7 @@ PICTURE("course/landscape", 992, 567, Jpeg)
     }
     // flowers on the shore
     for (int k = 0; k < 9; ++k)
-        flower(p, QPointF(40 + k * 110 + (k % 2) * 30, 405 + (k % 3) * 8), 7, bright(k * 3));
+        flower(p, QPointF(40 + k * 110 + (k % 2) * 30, 402 + (k % 3) * 8), 10, bright(k * 3));
 
     balloon(p, QRectF(250, 90, 54, 96), bright(0));
     balloon(p, QRectF(300, 120, 48, 86), bright(2));
