@@ -98,7 +98,7 @@ void Program::closeAll()
 
 void Program::screenClosed()
 {
-    if (ended_ || !loadedScreens().empty())
+    if (!loadedScreens().empty())
         return;
     ended_ = true;
     if (onEnd)

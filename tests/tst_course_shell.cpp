@@ -53,7 +53,9 @@ private slots:
             {"Image1", "Form35"}, {"Image2", "Form37"}, {"Image3", "Form34"}, {"Image4", "Form29"}, {"Image5", "Form33"}};
         for (const auto& [bar, menu] : bars) {
             run.click("Form36", bar);
-            QCOMPARE(run.loadedNames(), QStringList({"Form36", menu}));
+            QStringList both = {"Form36", menu};
+            both.sort();
+            QCOMPARE(run.loadedNames(), both);
             QCOMPARE(run.visible()->name(), menu);
             Screen* firstVisit = &run.screen(menu);
             QPointer<QWidget> firstWindow = firstVisit->window();

@@ -68,7 +68,8 @@ private slots:
             }
             run.fakes.starter.succeed = rng.bounded(2) == 0;
             const QList<QWidget*> targets = usable(run);
-            QVERIFY2(!targets.isEmpty(), qPrintable(where + ": a running program shows no window"));
+            QVERIFY2(!targets.isEmpty(), qPrintable(where + ": a running program shows no window; loaded: "
+                                                     + run.loadedNames().join(u' ')));
             QWidget* w = targets[rng.bounded(int(targets.size()))];
             const int what = rng.bounded(10);
             if (what < 6) {
