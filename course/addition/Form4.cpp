@@ -37,9 +37,9 @@ class Form4 : public SingleAnswerScreen {
         c.push_back(counter("Label8", 6480, 0x000000FF));
         c.push_back(counter("Label10", 7200, 0x0000C000));
         for (const Ctl& h : counterHeadings(lang, {
-                 {"Image50", 840, 5520, "course/heading_right_blue", "Label5", {600, 5520, 3795, 645}, 0x00FF0000},
-                 {"Image49", 840, 6360, "course/heading_wrong_red", "Label7", {600, 6360, 3795, 645}, 0x000000FF},
-                 {"Image28", 840, 7080, "course/heading_total_green", "Label9", {600, 7080, 3795, 645}, 0x0000C000},
+                 {"Image50", 840, 5520, "course/heading_right_blue", "Label5", {600, 5640, 3795, 645}, 0x00FF0000},
+                 {"Image49", 840, 6360, "course/heading_wrong_red", "Label7", {600, 6480, 3795, 645}, 0x000000FF},
+                 {"Image28", 840, 7080, "course/heading_total_green", "Label9", {600, 7200, 3795, 645}, 0x0000C000},
              }))
             c.push_back(h);
 
