@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <typeindex>
 #include <vector>
 
 namespace frame {
@@ -59,11 +60,22 @@ public:
     // Called by a screen that has just closed.
     void screenClosed();
 
+    // Program-wide state that screens share: one value-initialised object of each type per
+    // running program, made on first use and gone when the program ends.
+    template <class T> T& shared()
+    {
+        std::shared_ptr<void>& slot = shared_[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
 private:
     const Edition& edition_;
     Platform platform_;
     std::map<QString, std::unique_ptr<Screen>> screens_;
     bool ended_ = false;
+    std::map<std::type_index, std::shared_ptr<void>> shared_;
 };
 
 // The main of every program: the edition by its name, the real platform, the start screen.

@@ -1,0 +1,139 @@
+// The exercise-screen pattern of the course: a screen draws an example into labels, the pupil
+// answers, a check judges, shows marks and pictures, counts and refreshes the counter labels,
+// and back returns to the topic menu.
+//
+// ExerciseScreen holds what every kind shares; SingleAnswerScreen and MultiBoxScreen hold the
+// order of their checks. A screen names its controls in its parts() and overrides only the
+// steps in which it differs (its draw, its judgement, a start that does less, a clear that
+// blanks labels only, a check without a lock ...).
+#pragma once
+#include "number_draw.h"
+#include "pieces.h"
+#include "screen.h"
+#include "value_of_text.h"
+
+namespace course {
+
+class ExerciseScreen : public frame::Screen {
+public:
+    using Screen::Screen;
+
+protected:
+    AnswerCounts& counts() const { return answerCounts(program()); }
+    // Reseeds the generator once; take the press's numbers from the returned draw.
+    NumberDraw newDraw() const { return NumberDraw(program().platform()); }
+    // ValueOfText of a caption or box text.
+    double valueIn(const QString& control) const { return valueOfText(textIn(*this, control)); }
+    // This screen's text of the edition for a key ("EnterNumberMessage", "RightSound").
+    QString editionText(const QString& key) const;
+
+    // EmptyBoxMessage: when any of the boxes holds exactly the empty text, the message of the
+    // key and true; the handler then stops. A box holding a blank is not empty.
+    bool emptyBoxStops(const QStringList& boxes, const QString& messageKey);
+    // PlayVerdictSound: "play " + the edition's right or wrong sound file of this screen.
+    void playVerdictSound(bool isRight);
+    // SystemBeep.
+    void beep() const;
+    // Wires each key to write its number into the box.
+    void wireDigitButtons(const std::vector<DigitButton>& keys, const QString& box);
+};
+
+// The buttons every exercise screen has, by name.
+struct ExerciseButtons {
+    QString start;   // StartButton, lying on the again button; empty where a screen has none
+    QString again;   // AgainButton
+    QString check;   // CheckButton
+    QString back;    // BackButton
+    QString backTo;  // the topic menu it returns to
+    QString clear;   // ClearButton, where the screen has one
+};
+
+// One answer per example, judged alone: marks, verdict picture, sound, one counter step.
+class SingleAnswerScreen : public ExerciseScreen {
+public:
+    using ExerciseScreen::ExerciseScreen;
+
+    struct Parts {
+        ExerciseButtons buttons;
+        QString answer;                   // AnswerBox
+        std::vector<DigitButton> digits;  // DigitButtons writing into the answer box
+        MarkPair marks;
+        VerdictPicture verdict;
+        CounterPanel panel;
+        QString emptyMessage = QStringLiteral("EnterNumberMessage");
+    };
+
+protected:
+    virtual const Parts& parts() const = 0;
+    // Draws the example's numbers (redrawing until its conditions hold), shows the pictures
+    // that illustrate them and writes them into their labels.
+    virtual void drawExample(NumberDraw& draw) = 0;
+    // The judgement of the current answer, read back from the controls.
+    virtual bool answerIsRight() const = 0;
+
+    // Hides the feedback of the previous example (and shows a question picture, if any).
+    virtual void hideFeedback();
+    // The again step: draw, empty the answer box, hide the feedback, enable check.
+    virtual void newExample();
+    // The start step: by default the again step, then the start button hides itself.
+    virtual void startExample();
+    // The check, in order: empty test, judge, mark, verdict picture, count, sound, counter
+    // labels, lock.
+    virtual void check();
+    // The clear button: counter labels blank, both counts 0.
+    virtual void clearCounts();
+
+    // Load step: both counts 0, feedback hidden, check disabled.
+    void load() override;
+    void wire() override;
+
+    CheckLock checkLock() const { return {parts().buttons.check}; }
+};
+
+// Several answer boxes judged by one check; feedback per box, row or group; no sound and no
+// verdict picture.
+class MultiBoxScreen : public ExerciseScreen {
+public:
+    using ExerciseScreen::ExerciseScreen;
+
+    struct Parts {
+        ExerciseButtons buttons;
+        QStringList requiredBoxes;        // the boxes the empty test looks at
+        int groups = 0;                   // boxes, rows or groups judged in turn
+        CounterPanel panel;
+        QString emptyMessage = QStringLiteral("FillAllCellsMessage");
+    };
+
+protected:
+    virtual const Parts& parts() const = 0;
+    virtual void drawExample(NumberDraw& draw) = 0;
+    // Judges group i (0-based) from the controls.
+    virtual bool groupIsRight(int group) const = 0;
+    // Shows group i's feedback (mark, colour, trophy, correct answer).
+    virtual void showFeedback(int group, bool isRight) = 0;
+    // Hides every feedback of the previous example and empties or restores the boxes.
+    virtual void hideFeedback() = 0;
+    // Called once after all groups are judged, with each group's verdict (for feedback that
+    // looks at all rows at once, such as a correct-answer column).
+    virtual void afterJudgement(const std::vector<bool>& /*verdicts*/) {}
+    // Counts one judged group; screens that count only right answers override it.
+    virtual void count(bool isRight) { counts().add(isRight); }
+    // The counts are reset before judging on some screens.
+    virtual void beforeJudgement() {}
+    // The lock after a check; screens with repeatable checks override it to do nothing.
+    virtual void lockAfterCheck() { checkLock().lock(*this); }
+    // Refreshes the counter labels after a check.
+    virtual void refreshPanel() { parts().panel.refresh(*this, counts()); }
+
+    virtual void newExample();
+    virtual void startExample();
+    virtual void check();
+    virtual void clearCounts();
+
+    void load() override;
+    void wire() override;
+
+    CheckLock checkLock() const { return {parts().buttons.check}; }
+};
+
+} // namespace course

@@ -1,0 +1,28 @@
+// Drawing the numbers of an example.
+#pragma once
+#include "platform.h"
+
+#include <cmath>
+
+namespace course {
+
+// One draw per press of a drawing button: making it reseeds the generator from the clock once;
+// each number is then taken from the next single-precision fraction f in [0, 1).
+// A screen meets its conditions by drawing again, never by scaling.
+class NumberDraw {
+public:
+    explicit NumberDraw(const frame::Platform& platform) : random_(*platform.random)
+    {
+        random_.randomize(platform.clock->seconds());
+    }
+
+    // The integer part of f * 10 + 1: 1 to 10. The largest fraction below 1 gives 10.999999.
+    int oneToTen() { return int(std::floor(random_.next() * 10.0f + 1.0f)); }
+    // The integer part of f * 10: 0 to 9.
+    int zeroToNine() { return int(std::floor(random_.next() * 10.0f)); }
+
+private:
+    frame::Random& random_;
+};
+
+} // namespace course

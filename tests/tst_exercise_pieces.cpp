@@ -1,0 +1,169 @@
+// The several-box kind of the exercise pattern and its pieces, on a small sheet of two rows.
+#include "support.h"
+
+#include "exercise_screen.h"
+
+using namespace frame;
+using testing::Run;
+
+namespace {
+
+const Edition sheetEdition{"exercise-test", Lang::Russian, "Kelvora_rus"};
+
+const TextTable sheetTexts("exercise-test", {Lang::Russian}, {
+    {"Sheet", "FillAllCellsMessage", {"Заполните ячейки полностью"}},
+});
+
+// Two rows a + b = box, each with a face pair and a cell colour; a cup when both are right;
+// a correct-answer column; a clear button.
+class Sheet : public course::MultiBoxScreen {
+    SCREEN(Sheet, course::MultiBoxScreen)
+
+    const Design& design() const override
+    {
+        static const Design d{form("Sheet"), {
+            button("Command14", 100, 100, 1500, 500, "Start"),
+            button("Command2", 100, 100, 1500, 500, "Again"),
+            button("Command1", 100, 700, 1500, 500, "Check"),
+            button("Command3", 100, 1300, 1500, 500, "Clear"),
+            button("Command4", 100, 1900, 1500, 500, "Back"),
+            combo("Combo1", 3000, 100, 900, 400, {"1", "2"}),
+            combo("Combo2", 3000, 700, 900, 400, {"1", "2"}),
+            label("Label1", 2000, 100, 400, 400), label("Label2", 2500, 100, 400, 400),
+            label("Label3", 2000, 700, 400, 400), label("Label4", 2500, 700, 400, 400),
+            label("Label6", 2000, 2000, 600, 400), label("Label8", 2000, 2500, 600, 400),
+            label("Label10", 2000, 3000, 600, 400),
+            label("Label11", 5000, 0, 1500, 300, "Right answer"),
+            label("Label12", 5000, 100, 600, 400), label("Label13", 5000, 700, 600, 400),
+            picture("Image1", 4000, 100, "course/smile"), picture("Image2", 4000, 100, "course/sad"),
+            picture("Image3", 4000, 700, "course/smile"), picture("Image4", 4000, 700, "course/sad"),
+            picture("Image5", 7000, 100, "course/cup"),
+        }};
+        return d;
+    }
+
+    const Parts& parts() const override
+    {
+        static const Parts p{{"Command14", "Command2", "Command1", "Command4", "Form29", "Command3"},
+                             {"Combo1", "Combo2"}, 2, {"Label6", "Label8", "Label10"}};
+        return p;
+    }
+
+    static QString row(int g, int k) { return QStringLiteral("Label%1").arg(2 * g + k); }
+    const course::MarkPair marks[2] = {{"Image1", "Image2"}, {"Image3", "Image4"}};
+    const course::TrophyPicture cup{"Image5"};
+    const course::CellVerdictColour colours;
+    const course::CorrectAnswerColumn column{"Label11", {"Label12", "Label13"}};
+
+    void drawExample(course::NumberDraw& draw) override
+    {
+        for (int g = 0; g < 2; ++g) {
+            setTextIn(*this, row(g, 1), QString::number(draw.oneToTen()));
+            setTextIn(*this, row(g, 2), QString::number(draw.oneToTen()));
+            setTextIn(*this, QStringLiteral("Combo%1").arg(g + 1), {});
+        }
+    }
+    double result(int g) const { return valueIn(row(g, 1)) + valueIn(row(g, 2)); }
+    bool groupIsRight(int g) const override { return valueIn(QStringLiteral("Combo%1").arg(g + 1)) == result(g); }
+    void showFeedback(int g, bool right) override
+    {
+        marks[g].show(*this, right);
+        colours.mark(*this, QStringLiteral("Combo%1").arg(g + 1), right);
+    }
+    void afterJudgement(const std::vector<bool>& verdicts) override
+    {
+        std::vector<std::optional<double>> wrong;
+        for (int g = 0; g < 2; ++g)
+            wrong.push_back(verdicts[g] ? std::nullopt : std::optional<double>(result(g)));
+        column.show(*this, wrong);
+        if (verdicts[0] && verdicts[1])
+            cup.show(*this);
+    }
+    void hideFeedback() override
+    {
+        for (int g = 0; g < 2; ++g) {
+            marks[g].hide(*this);
+            colours.clear(*this, QStringLiteral("Combo%1").arg(g + 1));
+        }
+        column.hide(*this);
+        cup.hide(*this);
+    }
+};
+REGISTER_SCREEN("exercise-test", Sheet);
+
+bool shown(Screen& s, const QString& c) { return !s.control(c)->isHidden(); }
+QColor back(Screen& s, const QString& c) { return s.control(c)->palette().color(QPalette::Base); }
+
+} // namespace
+
+class ExercisePiecesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void severalBoxes()
+    {
+        Run run(sheetEdition);
+        Screen& s = run.screen("Sheet");
+        s.show();
+        QVERIFY(!s.cmd("Command1")->isEnabled());
+        for (const char* hidden : {"Image1", "Image2", "Image3", "Image4", "Image5", "Label11", "Label12", "Label13"})
+            QVERIFY(!shown(s, hidden));
+
+        run.fakes.random.script = {0.15f, 0.25f, 0.45f, 0.35f}; // 2 + 3, 5 + 4
+        run.click("Sheet", "Command14");
+        QVERIFY(s.cmd("Command14")->isHidden());
+        QCOMPARE(run.fakes.random.reseeds, 1);
+
+        // one empty box: one message, nothing judged
+        s.cbo("Combo1")->setText("5");
+        run.click("Sheet", "Command1");
+        QCOMPARE(run.fakes.messages.texts, QStringList{"Заполните ячейки полностью"});
+        QCOMPARE(run.fakes.messages.titles, QStringList{"Kelvora_rus"});
+        QVERIFY(!shown(s, "Image1"));
+        QCOMPARE(s.lbl("Label6")->text(), QString());
+        QVERIFY(s.cmd("Command1")->isEnabled());
+
+        // one right, one wrong: feedback per row, one step per box, no sound
+        s.cbo("Combo2")->setText("8");
+        run.click("Sheet", "Command1");
+        QVERIFY(shown(s, "Image1") && !shown(s, "Image2"));
+        QVERIFY(shown(s, "Image4") && !shown(s, "Image3"));
+        QCOMPARE(back(s, "Combo1"), QColor(255, 255, 0));
+        QCOMPARE(back(s, "Combo2"), QColor(255, 0, 0));
+        QVERIFY(shown(s, "Label11") && !shown(s, "Label12") && shown(s, "Label13"));
+        QCOMPARE(s.lbl("Label13")->text(), QString("9"));
+        QVERIFY(!shown(s, "Image5"));
+        QCOMPARE(QStringList({s.lbl("Label6")->text(), s.lbl("Label8")->text(), s.lbl("Label10")->text()}),
+                 QStringList({"1", "1", "2"}));
+        QVERIFY(run.fakes.media.commands.isEmpty());
+        QVERIFY(!s.cmd("Command1")->isEnabled());
+
+        // again: feedback and colours gone, counts kept; both right earns the cup
+        run.fakes.random.script = {0.05f, 0.05f, 0.95f, 0.95f}; // 1 + 1, 10 + 10
+        run.click("Sheet", "Command2");
+        QVERIFY(!shown(s, "Image1") && !shown(s, "Image4") && !shown(s, "Label11") && !shown(s, "Label13"));
+        QCOMPARE(back(s, "Combo2"), QColor(255, 255, 255));
+        QCOMPARE(s.cbo("Combo1")->text(), QString());
+        s.cbo("Combo1")->setText("2");
+        s.cbo("Combo2")->setText(" 2 0");
+        run.click("Sheet", "Command1");
+        QVERIFY(shown(s, "Image5"));
+        QCOMPARE(s.lbl("Label10")->text(), QString("4"));
+
+        // clear: labels blank and counts 0, nothing else
+        run.click("Sheet", "Command3");
+        QCOMPARE(s.lbl("Label6")->text(), QString());
+        QCOMPARE(course::answerCounts(*run.program).right, qint16(0));
+        QVERIFY(shown(s, "Image5"));
+    }
+
+    // Each program keeps its own counters.
+    void countersBelongToTheirProgram()
+    {
+        Run one(sheetEdition), two(sheetEdition);
+        course::answerCounts(*one.program).right = 5;
+        QCOMPARE(course::answerCounts(*two.program).right, qint16(0));
+    }
+};
+
+QTEST_MAIN(ExercisePiecesTest)
+#include "tst_exercise_pieces.moc"
