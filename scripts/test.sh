@@ -13,18 +13,18 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
 
+# A short fixed-time fuzz run of the number reading, in a tiny clang build of its own.
+CC=clang CXX=clang++ cmake -S tools/fuzz -B build-fuzz -G Ninja
+cmake --build build-fuzz
+mkdir -p build-fuzz/corpus
+if ! build-fuzz/fuzz_valueoftext -max_total_time=30 -timeout=10 build-fuzz/corpus >build-fuzz/fuzz.log 2>&1; then
+  cat build-fuzz/fuzz.log
+  exit 1
+fi
+tail -n 2 build-fuzz/fuzz.log
+
 # The sanitizer run: leaks inside the media libraries are theirs, not ours.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWITH_SANITIZERS=ON
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 MONKEY_ACTIONS=300 \
    ctest --output-on-failure -j "$jobs")
-
-# A short fixed-time fuzz run of the number reading, in a tiny clang build of its own.
-if command -v clang++ >/dev/null 2>&1; then
-  CC=clang CXX=clang++ cmake -S tools/fuzz -B build-fuzz -G Ninja
-  cmake --build build-fuzz
-  mkdir -p build-fuzz/corpus
-  build-fuzz/fuzz_valueoftext -max_total_time=30 -timeout=10 build-fuzz/corpus
-else
-  echo "clang++ not installed: fuzz run skipped"
-fi
