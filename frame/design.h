@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <Qt>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -123,5 +124,17 @@ struct Design {
     Form window;
     std::vector<Ctl> controls;
 };
+
+// A screen whose design differs by language keeps one table per language, made on first use.
+// Key is the language that the screen's layout depends on.
+template <class ScreenClass, class Key>
+const Design& designFor(Key key, Design (*make)(Key))
+{
+    static std::map<Key, Design> designs;
+    auto it = designs.find(key);
+    if (it == designs.end())
+        it = designs.emplace(key, make(key)).first;
+    return it->second;
+}
 
 } // namespace frame

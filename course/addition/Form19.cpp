@@ -2,8 +2,6 @@
 #include "counter_headings.h"
 #include "exercise_screen.h"
 
-#include <map>
-
 using namespace frame;
 
 namespace course {
@@ -60,12 +58,8 @@ class Form19 : public SingleAnswerScreen {
 
     const Design& design() const override
     {
-        static std::map<Lang, Design> designs;
         const Lang lang = program().edition().lang;
-        auto it = designs.find(lang);
-        if (it == designs.end())
-            it = designs.emplace(lang, makeDesign(lang)).first;
-        return it->second;
+        return designFor<Form19>(lang, makeDesign);
     }
 
     const Parts& parts() const override

@@ -2,8 +2,6 @@
 #include "counter_headings.h"
 #include "exercise_screen.h"
 
-#include <map>
-
 using namespace frame;
 
 namespace course {
@@ -62,12 +60,8 @@ class Form4 : public SingleAnswerScreen {
 
     const Design& design() const override
     {
-        static std::map<Lang, Design> designs;
         const Lang lang = program().edition().lang == Lang::Turkmen ? Lang::Turkmen : Lang::Uzbek;
-        auto it = designs.find(lang);
-        if (it == designs.end())
-            it = designs.emplace(lang, makeDesign(lang)).first;
-        return it->second;
+        return designFor<Form4>(lang, makeDesign);
     }
 
     const Parts& parts() const override
