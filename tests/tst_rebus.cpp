@@ -172,7 +172,7 @@ private slots:
         }
     }
 
-    // R5: check is not available before the first draw of a visit; after a check the rebuses
+    // Check is not available before the first draw of a visit; after a check the rebuses
     // of additions and subtractions lock it until again, the comparison rebus does not.
     void checkAvailability()
     {
