@@ -38,26 +38,43 @@ void ExerciseScreen::wireDigitButtons(const std::vector<DigitButton>& keys, cons
         onClick(k.button, [this, box, n = k.number] { setTextIn(*this, box, QString::number(n)); });
 }
 
-// ---------------------------------------------------------------- single answer
-
-void SingleAnswerScreen::load()
+void CountingScreen::load()
 {
     counts().reset();
     hideFeedback();
     checkLock().lock(*this);
 }
 
+void CountingScreen::wire()
+{
+    const ExerciseButtons& b = buttons();
+    if (!b.start.isEmpty())
+        onClick(b.start, [this] { startExample(); });
+    onClick(b.again, [this] { newExample(); });
+    onClick(b.check, [this] { check(); });
+    onClick(b.back, [this] { switchTo(buttons().backTo, SwitchMode::Close); });
+    if (!b.clear.isEmpty())
+        onClick(b.clear, [this] { clearCounts(); });
+}
+
+void CountingScreen::startExample()
+{
+    newExample();
+    setVisible(*this, buttons().start, false);
+}
+
+void CountingScreen::clearCounts()
+{
+    panel().blank(*this);
+    counts().reset();
+}
+
+// ---------------------------------------------------------------- single answer
+
 void SingleAnswerScreen::wire()
 {
-    const Parts& p = parts();
-    if (!p.buttons.start.isEmpty())
-        onClick(p.buttons.start, [this] { startExample(); });
-    onClick(p.buttons.again, [this] { newExample(); });
-    onClick(p.buttons.check, [this] { check(); });
-    onClick(p.buttons.back, [this] { switchTo(parts().buttons.backTo, SwitchMode::Close); });
-    if (!p.buttons.clear.isEmpty())
-        onClick(p.buttons.clear, [this] { clearCounts(); });
-    wireDigitButtons(p.digits, p.answer);
+    CountingScreen::wire();
+    wireDigitButtons(parts().digits, parts().answer);
 }
 
 void SingleAnswerScreen::hideFeedback()
@@ -75,12 +92,6 @@ void SingleAnswerScreen::newExample()
     checkLock().unlock(*this);
 }
 
-void SingleAnswerScreen::startExample()
-{
-    newExample();
-    setVisible(*this, parts().buttons.start, false);
-}
-
 void SingleAnswerScreen::check()
 {
     const Parts& p = parts();
@@ -95,32 +106,7 @@ void SingleAnswerScreen::check()
     checkLock().lock(*this);
 }
 
-void SingleAnswerScreen::clearCounts()
-{
-    parts().panel.blank(*this);
-    counts().reset();
-}
-
 // ---------------------------------------------------------------- several boxes
-
-void MultiBoxScreen::load()
-{
-    counts().reset();
-    hideFeedback();
-    checkLock().lock(*this);
-}
-
-void MultiBoxScreen::wire()
-{
-    const Parts& p = parts();
-    if (!p.buttons.start.isEmpty())
-        onClick(p.buttons.start, [this] { startExample(); });
-    onClick(p.buttons.again, [this] { newExample(); });
-    onClick(p.buttons.check, [this] { check(); });
-    onClick(p.buttons.back, [this] { switchTo(parts().buttons.backTo, SwitchMode::Close); });
-    if (!p.buttons.clear.isEmpty())
-        onClick(p.buttons.clear, [this] { clearCounts(); });
-}
 
 void MultiBoxScreen::newExample()
 {
@@ -128,12 +114,6 @@ void MultiBoxScreen::newExample()
     drawExample(draw);
     hideFeedback();
     checkLock().unlock(*this);
-}
-
-void MultiBoxScreen::startExample()
-{
-    newExample();
-    setVisible(*this, parts().buttons.start, false);
 }
 
 void MultiBoxScreen::check()
@@ -152,12 +132,6 @@ void MultiBoxScreen::check()
     afterJudgement(verdicts);
     refreshPanel();
     lockAfterCheck();
-}
-
-void MultiBoxScreen::clearCounts()
-{
-    parts().panel.blank(*this);
-    counts().reset();
 }
 
 } // namespace course

@@ -2,8 +2,8 @@
 // answers, a check judges, shows marks and pictures, counts and refreshes the counter labels,
 // and back returns to the topic menu.
 //
-// ExerciseScreen holds what every kind shares; SingleAnswerScreen and MultiBoxScreen hold the
-// order of their checks. A screen names its controls in its parts() and overrides only the
+// ExerciseScreen holds the helpers every exercise uses; CountingScreen the flow that the course
+// kinds share; SingleAnswerScreen and MultiBoxScreen hold the order of their checks. A screen names its controls in its parts() and overrides only the
 // steps in which it differs (its draw, its judgement, a start that does less, a clear that
 // blanks labels only, a check without a lock ...).
 #pragma once
@@ -13,6 +13,16 @@
 #include "value_of_text.h"
 
 namespace course {
+
+// The buttons every exercise screen has, by name.
+struct ExerciseButtons {
+    QString start;   // StartButton, lying on the again button; empty where a screen has none
+    QString again;   // AgainButton
+    QString check;   // CheckButton
+    QString back;    // BackButton
+    QString backTo;  // the topic menu it returns to
+    QString clear;   // ClearButton, where the screen has one
+};
 
 class ExerciseScreen : public frame::Screen {
 public:
@@ -36,22 +46,43 @@ protected:
     void beep() const;
     // Wires each key to write its number into the box.
     void wireDigitButtons(const std::vector<DigitButton>& keys, const QString& box);
+
 };
 
-// The buttons every exercise screen has, by name.
-struct ExerciseButtons {
-    QString start;   // StartButton, lying on the again button; empty where a screen has none
-    QString again;   // AgainButton
-    QString check;   // CheckButton
-    QString back;    // BackButton
-    QString backTo;  // the topic menu it returns to
-    QString clear;   // ClearButton, where the screen has one
+
+// What both kinds of the course share: the counts reset at load, and the start, again,
+// check, back and clear buttons.
+class CountingScreen : public ExerciseScreen {
+public:
+    using ExerciseScreen::ExerciseScreen;
+
+protected:
+    // The screen's buttons and counter panel, from its parts table.
+    virtual const ExerciseButtons& buttons() const = 0;
+    virtual const CounterPanel& panel() const = 0;
+    // Hides the feedback of the previous example.
+    virtual void hideFeedback() = 0;
+    // The again step.
+    virtual void newExample() = 0;
+    // The check.
+    virtual void check() = 0;
+    // The start step: by default the again step, then the start button hides itself.
+    virtual void startExample();
+    // The clear button: counter labels blank, both counts 0.
+    virtual void clearCounts();
+
+    // Load step: both counts 0, feedback hidden, check disabled.
+    void load() override;
+    // Start, again, check, back and clear buttons.
+    void wire() override;
+
+    CheckLock checkLock() const { return {buttons().check}; }
 };
 
 // One answer per example, judged alone: marks, verdict picture, sound, one counter step.
-class SingleAnswerScreen : public ExerciseScreen {
+class SingleAnswerScreen : public CountingScreen {
 public:
-    using ExerciseScreen::ExerciseScreen;
+    using CountingScreen::CountingScreen;
 
     struct Parts {
         ExerciseButtons buttons;
@@ -71,30 +102,24 @@ protected:
     // The judgement of the current answer, read back from the controls.
     virtual bool answerIsRight() const = 0;
 
-    // Hides the feedback of the previous example (and shows a question picture, if any).
-    virtual void hideFeedback();
+    const ExerciseButtons& buttons() const override { return parts().buttons; }
+    const CounterPanel& panel() const override { return parts().panel; }
+    // Hides the marks and the verdict picture (and shows a question picture, if any).
+    void hideFeedback() override;
     // The again step: draw, empty the answer box, hide the feedback, enable check.
-    virtual void newExample();
-    // The start step: by default the again step, then the start button hides itself.
-    virtual void startExample();
+    void newExample() override;
     // The check, in order: empty test, judge, mark, verdict picture, count, sound, counter
     // labels, lock.
-    virtual void check();
-    // The clear button: counter labels blank, both counts 0.
-    virtual void clearCounts();
-
-    // Load step: both counts 0, feedback hidden, check disabled.
-    void load() override;
+    void check() override;
+    // The buttons, and the digit keys writing into the answer box.
     void wire() override;
-
-    CheckLock checkLock() const { return {parts().buttons.check}; }
 };
 
 // Several answer boxes judged by one check; feedback per box, row or group; no sound and no
 // verdict picture.
-class MultiBoxScreen : public ExerciseScreen {
+class MultiBoxScreen : public CountingScreen {
 public:
-    using ExerciseScreen::ExerciseScreen;
+    using CountingScreen::CountingScreen;
 
     struct Parts {
         ExerciseButtons buttons;
@@ -112,7 +137,7 @@ protected:
     // Shows group i's feedback (mark, colour, trophy, correct answer).
     virtual void showFeedback(int group, bool isRight) = 0;
     // Hides every feedback of the previous example and empties or restores the boxes.
-    virtual void hideFeedback() = 0;
+    void hideFeedback() override = 0;
     // Called once after all groups are judged, with each group's verdict (for feedback that
     // looks at all rows at once, such as a correct-answer column).
     virtual void afterJudgement(const std::vector<bool>& /*verdicts*/) {}
@@ -125,15 +150,10 @@ protected:
     // Refreshes the counter labels after a check.
     virtual void refreshPanel() { parts().panel.refresh(*this, counts()); }
 
-    virtual void newExample();
-    virtual void startExample();
-    virtual void check();
-    virtual void clearCounts();
-
-    void load() override;
-    void wire() override;
-
-    CheckLock checkLock() const { return {parts().buttons.check}; }
+    const ExerciseButtons& buttons() const override { return parts().buttons; }
+    const CounterPanel& panel() const override { return parts().panel; }
+    void newExample() override;
+    void check() override;
 };
 
 } // namespace course
