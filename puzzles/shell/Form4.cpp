@@ -29,18 +29,9 @@ class Form4 : public MenuScreen {
                             menuHeader(banner),
                             {
                                 picture("Image7", 480, 1920, "course/birds"),
-                                // along the water: two ducks, two swans and five ducklings
-                                picture("Image10", 480, 7080, "puzzle/duck"),
-                                picture("Image15", 1800, 7080, "puzzle/duck"),
-                                picture("Image12", 4440, 7080, "puzzle/swan"),
-                                picture("Image14", 5760, 7080, "puzzle/swan"),
-                                picture("Image16", 9120, 7200, "puzzle/duckling"),
-                                picture("Image17", 9900, 7440, "puzzle/duckling"),
-                                picture("Image20", 10680, 7320, "puzzle/duckling"),
-                                picture("Image21", 11460, 7440, "puzzle/duckling"),
-                                picture("Image22", 12240, 7200, "puzzle/duckling"),
                                 menuBand(),
-                            }})};
+                            },
+                            waterRow()})};
     }
 
     const Design& design() const override { return designFor<Form4>(program().edition().lang, make); }

@@ -54,6 +54,23 @@ inline frame::Ctl menuBand()
     return frame::shape("Shape4", 0, 0, 14415, 1455).backColor(0x00FFFFC0).color(0x00FFFFC0);
 }
 
+// Along the water of the rebus and memory menus: two ducks, two swans and five ducklings.
+inline std::vector<frame::Ctl> waterRow()
+{
+    using frame::picture;
+    return {
+        picture("Image10", 480, 7080, "puzzle/duck"),
+        picture("Image15", 1800, 7080, "puzzle/duck"),
+        picture("Image12", 4440, 7080, "puzzle/swan"),
+        picture("Image14", 5760, 7080, "puzzle/swan"),
+        picture("Image16", 9120, 7200, "puzzle/duckling"),
+        picture("Image17", 9900, 7440, "puzzle/duckling"),
+        picture("Image20", 10680, 7320, "puzzle/duckling"),
+        picture("Image21", 11460, 7440, "puzzle/duckling"),
+        picture("Image22", 12240, 7200, "puzzle/duckling"),
+    };
+}
+
 // Joins the rows of a design table written in several pieces.
 inline std::vector<frame::Ctl> rows(std::initializer_list<std::vector<frame::Ctl>> parts)
 {
