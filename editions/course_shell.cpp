@@ -3,6 +3,7 @@
 
 using frame::Lang;
 
+// clang-format off
 static const frame::TextTable texts("course", {Lang::Turkmen, Lang::Uzbek, Lang::Russian, Lang::Kazakh}, {
     // screen   control      Turkmen               Uzbek                  Russian              Kazakh
     {"Form38", "",         {"Kelvora",            "Kelvora",             "Келвора",           "Келвора"}},
@@ -35,3 +36,4 @@ static const frame::TextTable texts("course", {Lang::Turkmen, Lang::Uzbek, Lang:
     {"Form44", "Label7",   {"Telefon, e-poçta",   "Telefon, e-pochta",   "Телефон, эл. почта", "Телефон, эл. пошта"}},
     {"Form44", "Label8",   {"Şäher, ýyl",         "Shahar, yil",         "Город, год",        "Қала, жыл"}},
 });
+// clang-format on

@@ -4,6 +4,7 @@
 
 using frame::Lang;
 
+// clang-format off
 static const frame::TextTable texts("launcher", {Lang::Turkmen}, {
     // screen   control
     {"Form1", "",         {"Kelvora"}},
@@ -32,3 +33,4 @@ static const frame::TextTable texts("launcher", {Lang::Turkmen}, {
     {"Form6", "Command1", {"&Yza"}},
     {"Form6", "Command2", {"&Baslamak"}},
 });
+// clang-format on

@@ -4,12 +4,18 @@
 
 using frame::Lang;
 
-#define REBUS_BUTTONS(screen, check)                                                                       \
-    {screen, "",         {"Jadylayan rebus", "Zumbakor rebus", "Зумбакор ребус",  "Волшебный ребус"}},        \
-    {screen, "Command1", {"&Tazeden",        "&Qayta islew",   "Кайта &iстеу",    "&Заново"}},                \
-    {screen, "Command2", {"&Barlamak",       "&Tekseriw",      "&Тексеру",        check}},                    \
-    {screen, "Command3", {"&Yza",            "&Keyinge",       "&Кейiнге",        "&Назад"}}
+#define REBUS_BUTTONS(screen, check)                                                                                   \
+    {screen, "", {"Jadylayan rebus", "Zumbakor rebus", "Зумбакор ребус", "Волшебный ребус"}},                          \
+        {screen, "Command1", {"&Tazeden", "&Qayta islew", "Кайта &iстеу", "&Заново"}},                                 \
+        {screen, "Command2", {"&Barlamak", "&Tekseriw", "&Тексеру", check}},                                           \
+    {                                                                                                                  \
+        screen, "Command3",                                                                                            \
+        {                                                                                                              \
+            "&Yza", "&Keyinge", "&Кейiнге", "&Назад"                                                              \
+        }                                                                                                              \
+    }
 
+// clang-format off
 static const frame::TextTable texts("puzzle", {Lang::Turkmen, Lang::Karakalpak, Lang::Kazakh, Lang::Russian}, {
     REBUS_BUTTONS("Form1", "&Проверить"),
     REBUS_BUTTONS("Form2", "&Проверить"),
@@ -27,3 +33,4 @@ static const frame::TextTable texts("puzzle", {Lang::Turkmen, Lang::Karakalpak, 
     {"Form7", "FillCellsMessage", {"Yaceykalar doldurarsynyz", "Ketekshege san kiritin",       "Кетекшени толтырын",    "Заполните ячейки"}},
     {"Form8", "FillCellsMessage", {"Yaceykalar doldurarsynyz", "Ketekshelerdi toliq toltirin", "Кетекшени толтырын",    "Заполните ячейки"}},
 });
+// clang-format on

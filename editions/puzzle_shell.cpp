@@ -4,6 +4,7 @@
 
 using frame::Lang;
 
+// clang-format off
 static const frame::TextTable texts("puzzle", {Lang::Turkmen, Lang::Karakalpak, Lang::Kazakh, Lang::Russian}, {
     // screen   control      Turkmen                                  Karakalpak                      Kazakh                        Russian
     {"Form12", "",         {"Kelvora",                              "Zumbakor matematika",          "Зумбакор математика",        "Волшебная математика"}},
@@ -21,3 +22,4 @@ static const frame::TextTable texts("puzzle", {Lang::Turkmen, Lang::Karakalpak, 
     {"Form26", "Command1", {"&Yza",                                 "&Keyinge",                     "&Keйiнге",                   "&Назад"}},
     {"Form27", "Command1", {"&Yza",                                 "&Keyinge",                     "&Keйiнге",                   "&Назад"}},
 });
+// clang-format on

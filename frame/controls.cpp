@@ -43,7 +43,9 @@ Label::Label(QWidget* parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
 }
 
-Picture::Picture(QWidget* parent) : QWidget(parent) {}
+Picture::Picture(QWidget* parent) : QWidget(parent)
+{
+}
 
 void Picture::setPicture(const QString& name, bool stretch)
 {
@@ -68,7 +70,9 @@ void Picture::paintEvent(QPaintEvent*)
     }
 }
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
+{
+}
 
 AnswerBox::AnswerBox(QWidget* parent) : QComboBox(parent)
 {
@@ -124,7 +128,8 @@ void Shape::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, kind_ != ShapeKind::Rectangle);
-    const QRect r = figure().adjusted(borderWidth_ / 2, borderWidth_ / 2, -(borderWidth_ + 1) / 2, -(borderWidth_ + 1) / 2);
+    const QRect r =
+        figure().adjusted(borderWidth_ / 2, borderWidth_ / 2, -(borderWidth_ + 1) / 2, -(borderWidth_ + 1) / 2);
     p.setPen(QPen(border_, borderWidth_));
     p.setBrush(fill_ ? QBrush(*fill_) : Qt::NoBrush);
     if (kind_ == ShapeKind::Rectangle)

@@ -121,9 +121,18 @@ class Shape : public QWidget {
     Q_OBJECT
 public:
     Shape(QWidget* parent, ShapeKind kind);
-    void setFill(const std::optional<QColor>& fill) { fill_ = fill; update(); }
+    void setFill(const std::optional<QColor>& fill)
+    {
+        fill_ = fill;
+        update();
+    }
     std::optional<QColor> fill() const { return fill_; }
-    void setBorder(const QColor& colour, int width) { border_ = colour; borderWidth_ = width; update(); }
+    void setBorder(const QColor& colour, int width)
+    {
+        border_ = colour;
+        borderWidth_ = width;
+        update();
+    }
     ShapeKind kind() const { return kind_; }
     QRect figure() const; // the drawn figure, in the shape's own coordinates
 

@@ -14,6 +14,7 @@ enum class ShapeKind { Rectangle, Circle, Oval };
 // The fonts a screen names; each maps to a bundled free font of the same look.
 enum class Face { SansSerif, Arial, TimesNewRoman };
 
+// clang-format off
 // One row of a screen's design table: a control in its design state. Places are in twips
 // (left, top, width, height; a line gives x1, y1, x2, y2). Colours are 0x00BBGGRR values.
 // Rows are read top to bottom: among buttons, boxes and text boxes, and among pictures,
@@ -119,6 +120,7 @@ struct Form {
     Form size(int w, int h) const { Form f = *this; f.width = w; f.height = h; return f; }
 };
 inline Form form(const QString& caption) { Form f; f.caption = caption; return f; }
+// clang-format on
 
 struct Design {
     Form window;

@@ -15,7 +15,10 @@ Store& store()
     static Store s;
     return s;
 }
-QString key(const QString& screen, const QString& control) { return screen + u'.' + control; }
+QString key(const QString& screen, const QString& control)
+{
+    return screen + u'.' + control;
+}
 
 template <class T>
 std::optional<T> lookup(const std::map<QString, std::map<Lang, QHash<QString, T>>>& table, const QString& program,
@@ -111,14 +114,10 @@ QStringList textKeys(const QString& program)
 const std::vector<Edition>& editions()
 {
     static const std::vector<Edition> all = {
-        {"course", Lang::Turkmen, "Kelvora_turkm"},
-        {"course", Lang::Uzbek, "Kelvora_uzb"},
-        {"course", Lang::Russian, "Kelvora_rus"},
-        {"course", Lang::Kazakh, "Kelvora_qaz"},
-        {"puzzle", Lang::Turkmen, "Zumbakor_turkm"},
-        {"puzzle", Lang::Karakalpak, "Zumbakor_qq"},
-        {"puzzle", Lang::Kazakh, "Zumbakor_qaz"},
-        {"puzzle", Lang::Russian, "Zumbakor_rus"},
+        {"course", Lang::Turkmen, "Kelvora_turkm"},  {"course", Lang::Uzbek, "Kelvora_uzb"},
+        {"course", Lang::Russian, "Kelvora_rus"},    {"course", Lang::Kazakh, "Kelvora_qaz"},
+        {"puzzle", Lang::Turkmen, "Zumbakor_turkm"}, {"puzzle", Lang::Karakalpak, "Zumbakor_qq"},
+        {"puzzle", Lang::Kazakh, "Zumbakor_qaz"},    {"puzzle", Lang::Russian, "Zumbakor_rus"},
         {"launcher", Lang::Turkmen, "Vuzir"},
     };
     return all;

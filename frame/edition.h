@@ -15,9 +15,9 @@ QString langCode(Lang lang);
 
 // One build of a program for one language.
 struct Edition {
-    QString program;   // "course", "puzzle" or "launcher"
+    QString program; // "course", "puzzle" or "launcher"
     Lang lang;
-    QString name;      // the program's own name, also its title: "Kelvora_turkm"
+    QString name; // the program's own name, also its title: "Kelvora_turkm"
 
     // The edition's text for a control of a screen ("" names the window caption).
     std::optional<QString> text(const QString& screen, const QString& control) const;

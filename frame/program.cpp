@@ -51,7 +51,9 @@ QString startScreenOf(const QString& program)
     return registry().startScreens[program];
 }
 
-Program::Program(const Edition& edition, const Platform& platform) : edition_(edition), platform_(platform) {}
+Program::Program(const Edition& edition, const Platform& platform) : edition_(edition), platform_(platform)
+{
+}
 
 Program::~Program()
 {

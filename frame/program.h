@@ -28,10 +28,9 @@ struct StartScreenRegistrar {
 QStringList registeredScreens(const QString& program);
 QString startScreenOf(const QString& program);
 
-#define REGISTER_SCREEN(program, Class)                                                                    \
-    static const ::frame::ScreenRegistrar registrar_##Class(program, #Class, [](::frame::Program& p) {    \
-        return std::unique_ptr<::frame::Screen>(new Class(p));                                             \
-    })
+#define REGISTER_SCREEN(program, Class)                                                                                \
+    static const ::frame::ScreenRegistrar registrar_##Class(                                                           \
+        program, #Class, [](::frame::Program& p) { return std::unique_ptr<::frame::Screen>(new Class(p)); })
 
 // One running program: its edition, its platform services and its screen objects.
 class Program {
@@ -45,7 +44,11 @@ public:
 
     // The screen object of that name, made on first use.
     Screen& screen(const QString& name);
-    template <class S> S& screen() { return static_cast<S&>(screen(S::staticName())); }
+    template <class S>
+    S& screen()
+    {
+        return static_cast<S&>(screen(S::staticName()));
+    }
     Screen* existing(const QString& name) const;
     std::vector<Screen*> loadedScreens() const;
 
@@ -62,7 +65,8 @@ public:
 
     // Program-wide state that screens share: one value-initialised object of each type per
     // running program, made on first use and gone when the program ends.
-    template <class T> T& shared()
+    template <class T>
+    T& shared()
     {
         std::shared_ptr<void>& slot = shared_[std::type_index(typeid(T))];
         if (!slot)

@@ -17,7 +17,10 @@ namespace frame {
 
 namespace {
 
-QString programFolder() { return QCoreApplication::applicationDirPath(); }
+QString programFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
 
 // A file of the program's own folder by name, the exact name first, then ignoring case.
 QString findInProgramFolder(const QStringList& names)
@@ -157,8 +160,16 @@ struct RealPlatform::Impl {
     Platform platform{&media, &starter, &messages, &beeper, &random, &clock};
 };
 
-RealPlatform::RealPlatform() : d(new Impl) {}
-RealPlatform::~RealPlatform() { delete d; }
-Platform& RealPlatform::platform() { return d->platform; }
+RealPlatform::RealPlatform() : d(new Impl)
+{
+}
+RealPlatform::~RealPlatform()
+{
+    delete d;
+}
+Platform& RealPlatform::platform()
+{
+    return d->platform;
+}
 
 } // namespace frame

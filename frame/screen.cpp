@@ -42,7 +42,9 @@ void ScreenWindow::closeEvent(QCloseEvent* e)
     screen_.program().closeAll();
 }
 
-Screen::Screen(Program& program, const char* name) : program_(program), name_(QString::fromLatin1(name)) {}
+Screen::Screen(Program& program, const char* name) : program_(program), name_(QString::fromLatin1(name))
+{
+}
 
 Screen::~Screen()
 {
@@ -83,7 +85,10 @@ void Screen::close()
 }
 
 namespace {
-bool isWindowed(Kind k) { return k == Kind::Button || k == Kind::TextBox || k == Kind::Combo; }
+bool isWindowed(Kind k)
+{
+    return k == Kind::Button || k == Kind::TextBox || k == Kind::Combo;
+}
 } // namespace
 
 void Screen::loadWindow()

@@ -57,7 +57,11 @@ public:
 
     // A control of the loaded screen by its name ("Command1", "Image5(0)").
     QWidget* control(const QString& name) const { return controls_.value(name); }
-    template <class T> T* ctl(const QString& name) const { return qobject_cast<T*>(control(name)); }
+    template <class T>
+    T* ctl(const QString& name) const
+    {
+        return qobject_cast<T*>(control(name));
+    }
     QTimer* timer(const QString& name) const { return timers_.value(name); }
     const QHash<QString, QWidget*>& controls() const { return controls_; }
     QList<QTimer*> timers() const { return timers_.values(); }
@@ -112,7 +116,12 @@ private:
 #include "program.h"
 
 // Declares a screen class's name and constructor: SCREEN(Form38, frame::Screen).
-#define SCREEN(Class, Base)                                                                                \
-public:                                                                                                    \
-    static const char* staticName() { return #Class; }                                                   \
-    explicit Class(::frame::Program& p) : Base(p, #Class) {}
+#define SCREEN(Class, Base)                                                                                            \
+public:                                                                                                                \
+    static const char* staticName()                                                                                    \
+    {                                                                                                                  \
+        return #Class;                                                                                                 \
+    }                                                                                                                  \
+    explicit Class(::frame::Program& p) : Base(p, #Class)                                                              \
+    {                                                                                                                  \
+    }

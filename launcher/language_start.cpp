@@ -16,11 +16,11 @@ struct StartRow {
 };
 
 const StartRow rows[] = {
-    {"Form2", 9240, 6840, 11640, 6840, "Kelvora_uzb.exe", Focus::Start},   // Uzbek
-    {"Form3", 9480, 6960, 11880, 6960, "Kelvora_qq.exe", Focus::Back},     // Karakalpak
-    {"Form4", 9360, 6960, 11760, 6960, "Kelvora_qaz.exe", Focus::Start},   // Kazakh
-    {"Form5", 9360, 6960, 11760, 6960, "Kelvora_rus.exe", Focus::Back},    // Russian
-    {"Form6", 9240, 6840, 11640, 6840, "Kelvora_turkm.exe", Focus::Back},  // Turkmen
+    {"Form2", 9240, 6840, 11640, 6840, "Kelvora_uzb.exe", Focus::Start},  // Uzbek
+    {"Form3", 9480, 6960, 11880, 6960, "Kelvora_qq.exe", Focus::Back},    // Karakalpak
+    {"Form4", 9360, 6960, 11760, 6960, "Kelvora_qaz.exe", Focus::Start},  // Kazakh
+    {"Form5", 9360, 6960, 11760, 6960, "Kelvora_rus.exe", Focus::Back},   // Russian
+    {"Form6", 9240, 6840, 11640, 6840, "Kelvora_turkm.exe", Focus::Back}, // Turkmen
 };
 
 const StartRow& rowOf(const char* screen)
@@ -50,10 +50,16 @@ void LanguageStartScreen::wire()
     onClick("Command2", [this] { Command2_Click(); });
 }
 
-void LanguageStartScreen::Command1_Click() { switchTo("Form1", SwitchMode::Close); }
+void LanguageStartScreen::Command1_Click()
+{
+    switchTo("Form1", SwitchMode::Close);
+}
 
 // The launcher's only screen is closed after the start, which ends the launcher; a start that
 // fails leaves this screen open with a message naming the file.
-void LanguageStartScreen::Command2_Click() { startProgram(fileName_); }
+void LanguageStartScreen::Command2_Click()
+{
+    startProgram(fileName_);
+}
 
 } // namespace launcher

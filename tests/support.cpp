@@ -5,7 +5,9 @@
 
 namespace testing {
 
-Run::Run(const QString& editionName) : Run(*frame::findEdition(editionName)) {}
+Run::Run(const QString& editionName) : Run(*frame::findEdition(editionName))
+{
+}
 
 Run::Run(const frame::Edition& edition)
 {

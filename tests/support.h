@@ -15,7 +15,7 @@ struct Run {
     ~Run();
 
     frame::Screen& screen(const QString& name) { return program->screen(name); }
-    frame::Screen* visible() const;      // the one visible screen, or null
+    frame::Screen* visible() const; // the one visible screen, or null
     QStringList loadedNames() const;
     void click(const QString& screen, const QString& control);
     void settle(); // lets deferred deletions happen

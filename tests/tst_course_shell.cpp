@@ -49,8 +49,11 @@ private slots:
         run.click("Form38", "Command2"); // chapter menu
         QCOMPARE(run.loadedNames(), QStringList{"Form36"});
 
-        const QList<QPair<QString, QString>> bars = {
-            {"Image1", "Form35"}, {"Image2", "Form37"}, {"Image3", "Form34"}, {"Image4", "Form29"}, {"Image5", "Form33"}};
+        const QList<QPair<QString, QString>> bars = {{"Image1", "Form35"},
+                                                     {"Image2", "Form37"},
+                                                     {"Image3", "Form34"},
+                                                     {"Image4", "Form29"},
+                                                     {"Image5", "Form33"}};
         for (const auto& [bar, menu] : bars) {
             run.click("Form36", bar);
             QStringList both = {"Form36", menu};
@@ -84,7 +87,8 @@ private slots:
             {"Form35", {"Image12", "Image3"}},
             {"Form37", {"Image10", "Image24", "Image4"}},
         };
-        const QMap<QString, QString> bar = {{"Form29", "Image4"}, {"Form34", "Image3"}, {"Form35", "Image1"}, {"Form37", "Image2"}};
+        const QMap<QString, QString> bar = {
+            {"Form29", "Image4"}, {"Form34", "Image3"}, {"Form35", "Image1"}, {"Form37", "Image2"}};
         for (auto it = inert.begin(); it != inert.end(); ++it) {
             if (it.key() != "Form36")
                 run.click("Form36", bar[it.key()]);
@@ -104,10 +108,14 @@ private slots:
     {
         QTest::addColumn<QString>("edition");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("turkm") << "Kelvora_turkm" << "Image5(1)";
-        QTest::newRow("uzb") << "Kelvora_uzb" << "Image23";
-        QTest::newRow("rus") << "Kelvora_rus" << "Image23";
-        QTest::newRow("qaz") << "Kelvora_qaz" << "Image5(1)";
+        QTest::newRow("turkm") << "Kelvora_turkm"
+                               << "Image5(1)";
+        QTest::newRow("uzb") << "Kelvora_uzb"
+                             << "Image23";
+        QTest::newRow("rus") << "Kelvora_rus"
+                             << "Image23";
+        QTest::newRow("qaz") << "Kelvora_qaz"
+                             << "Image5(1)";
     }
     void subtractionHeading()
     {
@@ -135,10 +143,14 @@ private slots:
     {
         QTest::addColumn<QString>("edition");
         QTest::addColumn<QString>("puzzle");
-        QTest::newRow("turkm") << "Kelvora_turkm" << "zumbakor_turkm.exe";
-        QTest::newRow("uzb") << "Kelvora_uzb" << "zumbakor_uzb.exe";
-        QTest::newRow("rus") << "Kelvora_rus" << "zumbakor_rus.exe";
-        QTest::newRow("qaz") << "Kelvora_qaz" << "zumbakor_qaz.exe";
+        QTest::newRow("turkm") << "Kelvora_turkm"
+                               << "zumbakor_turkm.exe";
+        QTest::newRow("uzb") << "Kelvora_uzb"
+                             << "zumbakor_uzb.exe";
+        QTest::newRow("rus") << "Kelvora_rus"
+                             << "zumbakor_rus.exe";
+        QTest::newRow("qaz") << "Kelvora_qaz"
+                             << "zumbakor_qaz.exe";
     }
     void startingOtherPrograms()
     {
@@ -184,8 +196,7 @@ private slots:
         run.click("Form36", "Image4"); // leaving the menu does not touch the music
         run.click("Form29", "Command1");
         run.click("Form36", "Image9");
-        QCOMPARE(run.fakes.media.commands,
-                 QStringList({"close 1.mp3", "play 1.mp3", "play 1.mp3", "close 1.mp3"}));
+        QCOMPARE(run.fakes.media.commands, QStringList({"close 1.mp3", "play 1.mp3", "play 1.mp3", "close 1.mp3"}));
     }
 
     void editionTexts()

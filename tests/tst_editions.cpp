@@ -101,8 +101,8 @@ private slots:
                 QVERIFY2(need <= b->width() - 4, qPrintable(n + " caption too wide: " + b->text()));
             }
             if (auto* l = qobject_cast<QLabel*>(w)) {
-                const QRect need = QFontMetrics(l->font()).boundingRect(QRect(0, 0, l->width(), 10000),
-                                                                        Qt::TextWordWrap, l->text());
+                const QRect need =
+                    QFontMetrics(l->font()).boundingRect(QRect(0, 0, l->width(), 10000), Qt::TextWordWrap, l->text());
                 QVERIFY2(need.height() <= l->height() + 2 && need.width() <= l->width(),
                          qPrintable(n + " caption does not fit: " + l->text()));
             }

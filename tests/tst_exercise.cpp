@@ -19,16 +19,38 @@ struct EditionTexts {
 EditionTexts textsOf(const QString& edition)
 {
     if (edition == "Kelvora_uzb")
-        return {"Yig'indi", "&Boslash", "&Qayta ishlash", "&Tekshirish", "&Orqaga", "Katakchaga son kiriting",
-                "Katakchaga son kiriting", "to'g'ri.wav", "noto'g'ri.wav"};
+        return {"Yig'indi",
+                "&Boslash",
+                "&Qayta ishlash",
+                "&Tekshirish",
+                "&Orqaga",
+                "Katakchaga son kiriting",
+                "Katakchaga son kiriting",
+                "to'g'ri.wav",
+                "noto'g'ri.wav"};
     if (edition == "Kelvora_rus")
-        return {"Сложение", "Н&ачать", "&Заново", "&Проверить", "&Назад", "Вставьте цифру в ячейку",
-                "Вставьте число в ячейку", "правилно.wav", "неправилно.wav"};
+        return {"Сложение",
+                "Н&ачать",
+                "&Заново",
+                "&Проверить",
+                "&Назад",
+                "Вставьте цифру в ячейку",
+                "Вставьте число в ячейку",
+                "правилно.wav",
+                "неправилно.wav"};
     if (edition == "Kelvora_qaz")
-        return {"Косу", "&Бастау", "&Кайта iстеу", "&Тексеру", "&Кейiнге", "Ketekshege san kiritin",
-                "Ketekshege san kiritin", "duris.wav", "qate.wav"};
-    return {"Gosmak", "B&aslamak", "&Tazeden", "&Barlamak", "&Yza", "Katakchaga son kiriting",
-            "Katakchaga son kiriting", "dogri.wav", "yalnis.wav"};
+        return {"Косу",
+                "&Бастау",
+                "&Кайта iстеу",
+                "&Тексеру",
+                "&Кейiнге",
+                "Ketekshege san kiritin",
+                "Ketekshege san kiritin",
+                "duris.wav",
+                "qate.wav"};
+    return {
+        "Gosmak",    "B&aslamak", "&Tazeden", "&Barlamak", "&Yza", "Katakchaga son kiriting", "Katakchaga son kiriting",
+        "dogri.wav", "yalnis.wav"};
 }
 
 const QStringList courseEditions = {"Kelvora_turkm", "Kelvora_uzb", "Kelvora_rus", "Kelvora_qaz"};
@@ -47,12 +69,21 @@ int expectedAnswer(Screen& s)
 }
 
 // The digit key that writes n.
-QString keyFor(int n) { return n == 10 ? "Command15" : QStringLiteral("Command%1").arg(3 + n); }
+QString keyFor(int n)
+{
+    return n == 10 ? "Command15" : QStringLiteral("Command%1").arg(3 + n);
+}
 
 // A fraction that NumberDraw turns into n.
-float fractionFor(int n) { return (n - 1) / 10.0f + 0.05f; }
+float fractionFor(int n)
+{
+    return (n - 1) / 10.0f + 0.05f;
+}
 
-bool shown(Screen& s, const QString& c) { return !s.control(c)->isHidden(); }
+bool shown(Screen& s, const QString& c)
+{
+    return !s.control(c)->isHidden();
+}
 
 // Walks from the start screen to the screen through the chapter menu and the addition menu.
 Screen& openFromMenu(Run& run, const QString& screen)
@@ -132,10 +163,14 @@ private slots:
         QTest::addColumn<QList<int>>("script");
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
-        QTest::newRow("Form18 sum above 10") << "Form18" << QList<int>{8, 5, 3, 7} << "3" << "7";
-        QTest::newRow("Form18 sum 10 kept") << "Form18" << QList<int>{9, 1} << "9" << "1";
-        QTest::newRow("Form19 b below a") << "Form19" << QList<int>{8, 3, 4, 4} << "4" << "4";
-        QTest::newRow("Form19 twice") << "Form19" << QList<int>{2, 1, 10, 9, 1, 10} << "1" << "10";
+        QTest::newRow("Form18 sum above 10") << "Form18" << QList<int>{8, 5, 3, 7} << "3"
+                                             << "7";
+        QTest::newRow("Form18 sum 10 kept") << "Form18" << QList<int>{9, 1} << "9"
+                                            << "1";
+        QTest::newRow("Form19 b below a") << "Form19" << QList<int>{8, 3, 4, 4} << "4"
+                                          << "4";
+        QTest::newRow("Form19 twice") << "Form19" << QList<int>{2, 1, 10, 9, 1, 10} << "1"
+                                      << "10";
     }
     void twinDraws()
     {
@@ -357,8 +392,10 @@ private slots:
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("Form18") << "Form18" << "Command14";
-        QTest::newRow("Form19") << "Form19" << "Command15";
+        QTest::newRow("Form18") << "Form18"
+                                << "Command14";
+        QTest::newRow("Form19") << "Form19"
+                                << "Command15";
     }
     void firstFocus()
     {

@@ -10,9 +10,10 @@ namespace {
 
 const Edition sheetEdition{"exercise-test", Lang::Russian, "Kelvora_rus"};
 
-const TextTable sheetTexts("exercise-test", {Lang::Russian}, {
-    {"Sheet", "FillAllCellsMessage", {"Заполните ячейки полностью"}},
-});
+const TextTable sheetTexts("exercise-test", {Lang::Russian},
+                           {
+                               {"Sheet", "FillAllCellsMessage", {"Заполните ячейки полностью"}},
+                           });
 
 // Two rows a + b = box, each with a face pair and a cell colour; a cup when both are right;
 // a correct-answer column; a clear button.
@@ -21,31 +22,40 @@ class Sheet : public course::MultiBoxScreen {
 
     const Design& design() const override
     {
-        static const Design d{form("Sheet"), {
-            button("Command14", 100, 100, 1500, 500, "Start"),
-            button("Command2", 100, 100, 1500, 500, "Again"),
-            button("Command1", 100, 700, 1500, 500, "Check"),
-            button("Command3", 100, 1300, 1500, 500, "Clear"),
-            button("Command4", 100, 1900, 1500, 500, "Back"),
-            combo("Combo1", 3000, 100, 900, 400, {"1", "2"}),
-            combo("Combo2", 3000, 700, 900, 400, {"1", "2"}),
-            label("Label1", 2000, 100, 400, 400), label("Label2", 2500, 100, 400, 400),
-            label("Label3", 2000, 700, 400, 400), label("Label4", 2500, 700, 400, 400),
-            label("Label6", 2000, 2000, 600, 400), label("Label8", 2000, 2500, 600, 400),
-            label("Label10", 2000, 3000, 600, 400),
-            label("Label11", 5000, 0, 1500, 300, "Right answer"),
-            label("Label12", 5000, 100, 600, 400), label("Label13", 5000, 700, 600, 400),
-            picture("Image1", 4000, 100, "course/smile"), picture("Image2", 4000, 100, "course/sad"),
-            picture("Image3", 4000, 700, "course/smile"), picture("Image4", 4000, 700, "course/sad"),
-            picture("Image5", 7000, 100, "course/cup"),
-        }};
+        static const Design d{form("Sheet"),
+                              {
+                                  button("Command14", 100, 100, 1500, 500, "Start"),
+                                  button("Command2", 100, 100, 1500, 500, "Again"),
+                                  button("Command1", 100, 700, 1500, 500, "Check"),
+                                  button("Command3", 100, 1300, 1500, 500, "Clear"),
+                                  button("Command4", 100, 1900, 1500, 500, "Back"),
+                                  combo("Combo1", 3000, 100, 900, 400, {"1", "2"}),
+                                  combo("Combo2", 3000, 700, 900, 400, {"1", "2"}),
+                                  label("Label1", 2000, 100, 400, 400),
+                                  label("Label2", 2500, 100, 400, 400),
+                                  label("Label3", 2000, 700, 400, 400),
+                                  label("Label4", 2500, 700, 400, 400),
+                                  label("Label6", 2000, 2000, 600, 400),
+                                  label("Label8", 2000, 2500, 600, 400),
+                                  label("Label10", 2000, 3000, 600, 400),
+                                  label("Label11", 5000, 0, 1500, 300, "Right answer"),
+                                  label("Label12", 5000, 100, 600, 400),
+                                  label("Label13", 5000, 700, 600, 400),
+                                  picture("Image1", 4000, 100, "course/smile"),
+                                  picture("Image2", 4000, 100, "course/sad"),
+                                  picture("Image3", 4000, 700, "course/smile"),
+                                  picture("Image4", 4000, 700, "course/sad"),
+                                  picture("Image5", 7000, 100, "course/cup"),
+                              }};
         return d;
     }
 
     const Parts& parts() const override
     {
         static const Parts p{{"Command14", "Command2", "Command1", "Command4", "Form29", "Command3"},
-                             {"Combo1", "Combo2"}, 2, {"Label6", "Label8", "Label10"}};
+                             {"Combo1", "Combo2"},
+                             2,
+                             {"Label6", "Label8", "Label10"}};
         return p;
     }
 
@@ -91,8 +101,14 @@ class Sheet : public course::MultiBoxScreen {
 };
 REGISTER_SCREEN("exercise-test", Sheet);
 
-bool shown(Screen& s, const QString& c) { return !s.control(c)->isHidden(); }
-QColor back(Screen& s, const QString& c) { return s.control(c)->palette().color(QPalette::Base); }
+bool shown(Screen& s, const QString& c)
+{
+    return !s.control(c)->isHidden();
+}
+QColor back(Screen& s, const QString& c)
+{
+    return s.control(c)->palette().color(QPalette::Base);
+}
 
 } // namespace
 

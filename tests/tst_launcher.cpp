@@ -233,8 +233,8 @@ private slots:
         run.program->start();
         Screen& s = run.screen("Form1");
         QVERIFY(QTest::qWaitForWindowExposed(s.window()));
-        for (const char* c : {"Label7", "Label6", "Image3", "Shape2", "Image4", "Image13", "Image11", "Image1",
-                              "Shape4", "Image2"})
+        for (const char* c :
+             {"Label7", "Label6", "Image3", "Shape2", "Image4", "Image13", "Image11", "Image1", "Shape4", "Image2"})
             run.click("Form1", c);
         const QList<QPoint> inert = {
             {200, 250}, // the chalkboard between the Karakalpak and Kazakh words

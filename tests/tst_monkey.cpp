@@ -34,8 +34,9 @@ QList<QWidget*> usable(const Run& run)
     return out;
 }
 
-const QStringList texts = {"", " ", "0", "1", "3", "5", "7", "10", "11", "-2", "3.5", "1e400", "&H1F", "abc", "<",
-                           ">", "=", "12345678901234567890", "  9 ", "?"};
+const QStringList texts = {"",     " ",   "0",     "1",    "3",   "5", "7", "10", "11",
+                           "-2",   "3.5", "1e400", "&H1F", "abc", "<", ">", "=",  "12345678901234567890",
+                           "  9 ", "?"};
 } // namespace
 
 class MonkeyTest : public QObject {
@@ -68,8 +69,8 @@ private slots:
             }
             run.fakes.starter.succeed = rng.bounded(2) == 0;
             const QList<QWidget*> targets = usable(run);
-            QVERIFY2(!targets.isEmpty(), qPrintable(where + ": a running program shows no window; loaded: "
-                                                     + run.loadedNames().join(u' ')));
+            QVERIFY2(!targets.isEmpty(), qPrintable(where + ": a running program shows no window; loaded: " +
+                                                    run.loadedNames().join(u' ')));
             QWidget* w = targets[rng.bounded(int(targets.size()))];
             const int what = rng.bounded(10);
             if (what < 6) {
@@ -88,7 +89,8 @@ private slots:
                     QTest::keyClicks(w, t);
                 }
             } else {
-                static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Tab, Qt::Key_5, Qt::Key_Backspace};
+                static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Tab, Qt::Key_5,
+                                               Qt::Key_Backspace};
                 QWidget* target = w->window()->focusWidget() ? w->window()->focusWidget() : w->window();
                 if (rng.bounded(3) == 0) {
                     const QChar letter = QChar(u'A' + rng.bounded(26));

@@ -290,10 +290,18 @@ private slots:
         QTest::addColumn<QString>("edition");
         QTest::addColumn<QString>("course");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("turkm") << "Zumbakor_turkm" << "kelvora_turkm.exe" << "Yza";
-        QTest::newRow("qq") << "Zumbakor_qq" << "kelvora_qq.exe" << "Keyinge";
-        QTest::newRow("qaz") << "Zumbakor_qaz" << "Kelvora_qaz.exe" << "Кейiнге";
-        QTest::newRow("rus") << "Zumbakor_rus" << "kelvora_rus.exe" << "Назад";
+        QTest::newRow("turkm") << "Zumbakor_turkm"
+                               << "kelvora_turkm.exe"
+                               << "Yza";
+        QTest::newRow("qq") << "Zumbakor_qq"
+                            << "kelvora_qq.exe"
+                            << "Keyinge";
+        QTest::newRow("qaz") << "Zumbakor_qaz"
+                             << "Kelvora_qaz.exe"
+                             << "Кейiнге";
+        QTest::newRow("rus") << "Zumbakor_rus"
+                             << "kelvora_rus.exe"
+                             << "Назад";
     }
     void backButtonStartsCourse()
     {

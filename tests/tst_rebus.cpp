@@ -17,13 +17,31 @@ namespace {
 const QStringList rebuses = {"Form1", "Form2", "Form3", "Form5", "Form6", "Form7", "Form8"};
 const QStringList puzzleEditions = {"Zumbakor_turkm", "Zumbakor_qq", "Zumbakor_qaz", "Zumbakor_rus"};
 
-QString n(const char* stem, int i) { return QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(i); }
-int number(Screen& s, int label) { return s.lbl(n("Label", label))->text().toInt(); }
-bool shown(Screen& s, const QString& c) { return !s.control(c)->isHidden(); }
-AnswerBox* box(Screen& s, int k) { return s.cbo(n("Combo", k)); }
-float fractionFor(int v) { return (v - 1) / 10.0f + 0.05f; }
+QString n(const char* stem, int i)
+{
+    return QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(i);
+}
+int number(Screen& s, int label)
+{
+    return s.lbl(n("Label", label))->text().toInt();
+}
+bool shown(Screen& s, const QString& c)
+{
+    return !s.control(c)->isHidden();
+}
+AnswerBox* box(Screen& s, int k)
+{
+    return s.cbo(n("Combo", k));
+}
+float fractionFor(int v)
+{
+    return (v - 1) / 10.0f + 0.05f;
+}
 
-bool isAddition(const QString& f) { return f == "Form1" || f == "Form2" || f == "Form3"; }
+bool isAddition(const QString& f)
+{
+    return f == "Form1" || f == "Form2" || f == "Form3";
+}
 
 // The answer that row k of the drawn sheet expects, worked out from the labels.
 QString expected(Screen& s, int k)
@@ -60,7 +78,9 @@ RowPictures picturesOf(const QString& screen, int k)
     if (screen == "Form8" && k == 4)
         parts << "Image31";
     if (screen == "Form8" && k == 5)
-        parts << "Image32" << "Image33" << "Image34";
+        parts << "Image32"
+              << "Image33"
+              << "Image34";
     return {n("Image", 18 + k), n("Image", 24 + k), n("Image", k), parts};
 }
 
@@ -91,8 +111,11 @@ void verifyFresh(Screen& s)
 Screen& open(Run& run, const QString& screen)
 {
     run.screen("Form4").show();
-    const QString entry = screen == "Form8" ? "Image18" : screen == "Form5" ? "Image4" : screen == "Form6" ? "Image5"
-                          : screen == "Form7" ? "Image6" : n("Image", screen.mid(4).toInt());
+    const QString entry = screen == "Form8"   ? "Image18"
+                          : screen == "Form5" ? "Image4"
+                          : screen == "Form6" ? "Image5"
+                          : screen == "Form7" ? "Image6"
+                                              : n("Image", screen.mid(4).toInt());
     run.click("Form4", entry);
     return run.screen(screen);
 }
@@ -220,7 +243,7 @@ private slots:
     {
         Run run("Zumbakor_turkm");
         Screen& s = open(run, "Form2");
-        const std::vector<int> first = {3, 4, 2, 5, 7, 6, 1, 9, 2, 8, 4, 4};  // pair 3: 7 > 6, rejected
+        const std::vector<int> first = {3, 4, 2, 5, 7, 6, 1, 9, 2, 8, 4, 4};   // pair 3: 7 > 6, rejected
         const std::vector<int> second = {5, 5, 1, 9, 2, 2, 3, 10, 1, 1, 6, 9}; // all pass
         for (const auto* set : {&first, &second})
             for (int v : *set)
@@ -240,8 +263,8 @@ private slots:
         Run run("Zumbakor_turkm");
         Screen& s = open(run, "Form5");
         const std::vector<int> first = {6, 2, 4, 4, 7, 5, 1, 1, 9, 3, 5, 5}; // pair 3: 7 + 5 > 10
-        const std::vector<int> tail1 = {2, 3, 8, 9, 4, 2, 3, 3};            // pair 4: 8 + 9 > 10
-        const std::vector<int> tail2 = {5, 1, 6, 2, 1, 2};                  // pair 6: 1 < 2
+        const std::vector<int> tail1 = {2, 3, 8, 9, 4, 2, 3, 3};             // pair 4: 8 + 9 > 10
+        const std::vector<int> tail2 = {5, 1, 6, 2, 1, 2};                   // pair 6: 1 < 2
         const std::vector<int> tail3 = {10, 10};
         for (const auto* set : {&first, &tail1, &tail2, &tail3})
             for (int v : *set)
@@ -299,12 +322,24 @@ private slots:
         QTest::addColumn<QString>("edition");
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("message");
-        QTest::newRow("turkm Form1") << "Zumbakor_turkm" << "Form1" << "Yaceykalar doldurarsynyz";
-        QTest::newRow("qaz Form1") << "Zumbakor_qaz" << "Form1" << "Кетекшеге сан киритин";
-        QTest::newRow("qaz Form2") << "Zumbakor_qaz" << "Form2" << "Кетекшени толтырын";
-        QTest::newRow("qq Form6") << "Zumbakor_qq" << "Form6" << "Ketekshege san kiritin";
-        QTest::newRow("rus Form7") << "Zumbakor_rus" << "Form7" << "Заполните ячейки";
-        QTest::newRow("qq Form8") << "Zumbakor_qq" << "Form8" << "Ketekshelerdi toliq toltirin";
+        QTest::newRow("turkm Form1") << "Zumbakor_turkm"
+                                     << "Form1"
+                                     << "Yaceykalar doldurarsynyz";
+        QTest::newRow("qaz Form1") << "Zumbakor_qaz"
+                                   << "Form1"
+                                   << "Кетекшеге сан киритин";
+        QTest::newRow("qaz Form2") << "Zumbakor_qaz"
+                                   << "Form2"
+                                   << "Кетекшени толтырын";
+        QTest::newRow("qq Form6") << "Zumbakor_qq"
+                                  << "Form6"
+                                  << "Ketekshege san kiritin";
+        QTest::newRow("rus Form7") << "Zumbakor_rus"
+                                   << "Form7"
+                                   << "Заполните ячейки";
+        QTest::newRow("qq Form8") << "Zumbakor_qq"
+                                  << "Form8"
+                                  << "Ketekshelerdi toliq toltirin";
     }
     void emptyGuard()
     {

@@ -25,10 +25,10 @@ namespace assetgen {
 
 enum Format { Png, Jpeg };
 
-using PaintFn = std::function<void(QPainter &p, int W, int H)>;
+using PaintFn = std::function<void(QPainter& p, int W, int H)>;
 
 struct PictureDef {
-    QString name;  // e.g. "course/chapter1_tk", no extension
+    QString name; // e.g. "course/chapter1_tk", no extension
     int width = 0;
     int height = 0;
     Format format = Png;
@@ -40,8 +40,8 @@ using Sound = std::vector<float>;
 inline constexpr int kSampleRate = 22050;
 
 enum class SoundPlace {
-    BesidePrograms,  // a file beside the programs (".wav", or ".mp3" encoded with lame)
-    Resource,        // a ".wav" compiled into the programs under ":/sounds/"
+    BesidePrograms, // a file beside the programs (".wav", or ".mp3" encoded with lame)
+    Resource,       // a ".wav" compiled into the programs under ":/sounds/"
 };
 
 using SoundFn = std::function<Sound()>;
@@ -52,22 +52,21 @@ struct SoundDef {
     SoundFn make;
 };
 
-std::vector<PictureDef> &pictures();
-std::vector<SoundDef> &sounds();
+std::vector<PictureDef>& pictures();
+std::vector<SoundDef>& sounds();
 
-void addPicture(const QString &name, int width, int height, Format format, PaintFn paint);
-void addSound(const QString &fileName, SoundFn make, SoundPlace place = SoundPlace::BesidePrograms);
+void addPicture(const QString& name, int width, int height, Format format, PaintFn paint);
+void addSound(const QString& fileName, SoundFn make, SoundPlace place = SoundPlace::BesidePrograms);
 
 struct PictureRegistrar {
-    PictureRegistrar(const char *name, int width, int height, Format format,
-                     void (*paint)(QPainter &, int, int))
+    PictureRegistrar(const char* name, int width, int height, Format format, void (*paint)(QPainter&, int, int))
     {
         addPicture(QString::fromUtf8(name), width, height, format, paint);
     }
 };
 
 struct SoundRegistrar {
-    SoundRegistrar(const char *fileName, Sound (*make)(), SoundPlace place)
+    SoundRegistrar(const char* fileName, Sound (*make)(), SoundPlace place)
     {
         addSound(QString::fromUtf8(fileName), make, place);
     }
@@ -82,33 +81,29 @@ struct BlockRegistrar {
 #define ASSETGEN_CAT2(a, b) a##b
 #define ASSETGEN_CAT(a, b) ASSETGEN_CAT2(a, b)
 
-#define ASSETGEN_PICTURE(name, w, h, fmt, id)                                              \
-    static void ASSETGEN_CAT(assetgenPicture, id)(QPainter &, int, int);                  \
-    static const ::assetgen::PictureRegistrar ASSETGEN_CAT(assetgenPictureReg, id)(       \
-        name, w, h, ::assetgen::fmt, &ASSETGEN_CAT(assetgenPicture, id));                 \
-    static void ASSETGEN_CAT(assetgenPicture, id)([[maybe_unused]] QPainter & p,          \
-                                                  [[maybe_unused]] int W,                  \
+#define ASSETGEN_PICTURE(name, w, h, fmt, id)                                                                          \
+    static void ASSETGEN_CAT(assetgenPicture, id)(QPainter&, int, int);                                                \
+    static const ::assetgen::PictureRegistrar ASSETGEN_CAT(assetgenPictureReg, id)(                                    \
+        name, w, h, ::assetgen::fmt, &ASSETGEN_CAT(assetgenPicture, id));                                              \
+    static void ASSETGEN_CAT(assetgenPicture, id)([[maybe_unused]] QPainter & p, [[maybe_unused]] int W,               \
                                                   [[maybe_unused]] int H)
 
-#define ASSETGEN_SOUND(fileName, place, id)                                                \
-    static ::assetgen::Sound ASSETGEN_CAT(assetgenSound, id)();                           \
-    static const ::assetgen::SoundRegistrar ASSETGEN_CAT(assetgenSoundReg, id)(           \
-        fileName, &ASSETGEN_CAT(assetgenSound, id), place);                               \
+#define ASSETGEN_SOUND(fileName, place, id)                                                                            \
+    static ::assetgen::Sound ASSETGEN_CAT(assetgenSound, id)();                                                        \
+    static const ::assetgen::SoundRegistrar ASSETGEN_CAT(assetgenSoundReg,                                             \
+                                                         id)(fileName, &ASSETGEN_CAT(assetgenSound, id), place);       \
     static ::assetgen::Sound ASSETGEN_CAT(assetgenSound, id)()
 
-#define ASSETGEN_BLOCK(id)                                                                 \
-    static void ASSETGEN_CAT(assetgenBlock, id)();                                         \
-    static const ::assetgen::BlockRegistrar ASSETGEN_CAT(assetgenBlockReg, id)(            \
-        &ASSETGEN_CAT(assetgenBlock, id));                                                 \
+#define ASSETGEN_BLOCK(id)                                                                                             \
+    static void ASSETGEN_CAT(assetgenBlock, id)();                                                                     \
+    static const ::assetgen::BlockRegistrar ASSETGEN_CAT(assetgenBlockReg, id)(&ASSETGEN_CAT(assetgenBlock, id));      \
     static void ASSETGEN_CAT(assetgenBlock, id)()
 
 // PICTURE("course/badge", 130, 130, Png) { p.drawEllipse(0, 0, W, H); }
 #define PICTURE(name, w, h, fmt) ASSETGEN_PICTURE(name, w, h, fmt, __COUNTER__)
 // SOUND("dogri.wav") { return someSamples; }  -- a file beside the programs
-#define SOUND(fileName) \
-    ASSETGEN_SOUND(fileName, ::assetgen::SoundPlace::BesidePrograms, __COUNTER__)
+#define SOUND(fileName) ASSETGEN_SOUND(fileName, ::assetgen::SoundPlace::BesidePrograms, __COUNTER__)
 // INTERNAL_SOUND("beep.wav") { ... }  -- compiled in, loaded as ":/sounds/beep.wav"
-#define INTERNAL_SOUND(fileName) \
-    ASSETGEN_SOUND(fileName, ::assetgen::SoundPlace::Resource, __COUNTER__)
+#define INTERNAL_SOUND(fileName) ASSETGEN_SOUND(fileName, ::assetgen::SoundPlace::Resource, __COUNTER__)
 // REGISTER_ASSETS { for (lang : ...) addPicture(...); }  -- runs once at start-up
 #define REGISTER_ASSETS ASSETGEN_BLOCK(__COUNTER__)

@@ -14,82 +14,106 @@ using namespace paint;
 namespace {
 
 struct CourseTexts {
-    const char *code;
-    const char *title;
-    const char *heading;  // independent work; '|' breaks the line
-    const char *chapters[6];
-    const char *motto;    // '|' breaks the line
-    const char *addTable; // '|' breaks the line
-    const char *subTable;
-    const char *worksheet;
+    const char* code;
+    const char* title;
+    const char* heading; // independent work; '|' breaks the line
+    const char* chapters[6];
+    const char* motto;    // '|' breaks the line
+    const char* addTable; // '|' breaks the line
+    const char* subTable;
+    const char* worksheet;
     // start page
-    const char *about;
-    const char *audience;
-    const char *booksHeading;
-    const char *books[2];
-    const char *reviewersHeading;
-    const char *reviewers[2];
+    const char* about;
+    const char* audience;
+    const char* booksHeading;
+    const char* books[2];
+    const char* reviewersHeading;
+    const char* reviewers[2];
 };
 
 const CourseTexts kTexts[] = {
-    {"tk", "Kelvora", "Özbaşdak iş",
-     {"1. Zatlaryň sany", "2. Sanlaryň tertibi", "3. Deňeşdirmek", "4. Goşmak", "5. Aýyrmak",
-      "6. Test"},
-     "Oýlan,|tap!", "Goşmak|tablisasy", "Aýyrmak|tablisasy", "Tabşyryk",
+    {"tk",
+     "Kelvora",
+     "Özbaşdak iş",
+     {"1. Zatlaryň sany", "2. Sanlaryň tertibi", "3. Deňeşdirmek", "4. Goşmak", "5. Aýyrmak", "6. Test"},
+     "Oýlan,|tap!",
+     "Goşmak|tablisasy",
+     "Aýyrmak|tablisasy",
+     "Tabşyryk",
      "Bu programma birinji synpyň okuwçylaryna matematikany öwrenmäge kömek edýär: "
      "zatlary sanamak, sanlaryň tertibi, sanlary deňeşdirmek, on çäginde goşmak we aýyrmak.",
      "Programmadan okuwçylar, mugallymlar we ene-atalar mekdepde hem öýde peýdalanyp bilerler. "
      "Her gönükmede mysallar täzeden saýlanýar, jogaplar bolsa şol wagtyň özünde barlanýar.",
      "Kitaplar:",
      {"1. Matematika. Birinji synp üçin okuw kitaby", "2. Matematika boýunça iş depderi"},
-     "Syn berenler:", {"Synçy A — mugallym", "Synçy B — usulyýetçi"}},
-    {"uz", "Kelvora", "Mustaqil ish",
-     {"1. Narsalar soni", "2. Sonlarni tartiblash", "3. Taqqoslash", "4. Qo'shish", "5. Ayirish",
-      "6. Test"},
-     "O'yla,|top!", "Qo'shish|jadvali", "Ayirish|jadvali", "Topshiriq",
+     "Syn berenler:",
+     {"Synçy A — mugallym", "Synçy B — usulyýetçi"}},
+    {"uz",
+     "Kelvora",
+     "Mustaqil ish",
+     {"1. Narsalar soni", "2. Sonlarni tartiblash", "3. Taqqoslash", "4. Qo'shish", "5. Ayirish", "6. Test"},
+     "O'yla,|top!",
+     "Qo'shish|jadvali",
+     "Ayirish|jadvali",
+     "Topshiriq",
      "Bu dastur birinchi sinf o'quvchilariga matematikani o'rganishda yordam beradi: "
      "narsalarni sanash, sonlar tartibi, sonlarni taqqoslash, o'n ichida qo'shish va ayirish.",
      "Dasturdan o'quvchilar, o'qituvchilar va ota-onalar maktabda ham, uyda ham foydalanishlari "
      "mumkin. Har bir mashqda misollar yangidan tanlanadi, javoblar esa darhol tekshiriladi.",
-     "Kitoblar:", {"1. Matematika. 1-sinf uchun darslik", "2. Matematikadan ish daftari"},
-     "Taqrizchilar:", {"Taqrizchi A — o'qituvchi", "Taqrizchi B — metodist"}},
-    {"ru", "Келвора", "Самостоятельная|работа",
-     {"1. Счёт предметов", "2. Порядок чисел", "3. Сравнение", "4. Сложение", "5. Вычитание",
-      "6. Тест"},
-     "Думай,|решай!", "Таблица|сложения", "Таблица|вычитания", "Задание",
+     "Kitoblar:",
+     {"1. Matematika. 1-sinf uchun darslik", "2. Matematikadan ish daftari"},
+     "Taqrizchilar:",
+     {"Taqrizchi A — o'qituvchi", "Taqrizchi B — metodist"}},
+    {"ru",
+     "Келвора",
+     "Самостоятельная|работа",
+     {"1. Счёт предметов", "2. Порядок чисел", "3. Сравнение", "4. Сложение", "5. Вычитание", "6. Тест"},
+     "Думай,|решай!",
+     "Таблица|сложения",
+     "Таблица|вычитания",
+     "Задание",
      "Эта программа помогает ученикам первого класса изучать математику: счёт предметов, "
      "порядок чисел, сравнение чисел, сложение и вычитание в пределах десяти.",
      "Программой могут пользоваться ученики, учителя и родители в школе и дома. "
      "В каждом упражнении примеры выбираются заново, а ответы проверяются сразу.",
-     "Книги:", {"1. Математика. Учебник для 1 класса", "2. Рабочая тетрадь по математике"},
-     "Рецензенты:", {"Рецензент А — учитель", "Рецензент Б — методист"}},
-    {"kz", "Келвора", "Өзіндік жұмыс",
+     "Книги:",
+     {"1. Математика. Учебник для 1 класса", "2. Рабочая тетрадь по математике"},
+     "Рецензенты:",
+     {"Рецензент А — учитель", "Рецензент Б — методист"}},
+    {"kz",
+     "Келвора",
+     "Өзіндік жұмыс",
      {"1. Заттар саны", "2. Сандар реті", "3. Салыстыру", "4. Қосу", "5. Азайту", "6. Тест"},
-     "Ойлан,|тап!", "Қосу|кестесі", "Азайту|кестесі", "Тапсырма",
+     "Ойлан,|тап!",
+     "Қосу|кестесі",
+     "Азайту|кестесі",
+     "Тапсырма",
      "Бұл бағдарлама бірінші сынып оқушыларына математиканы үйренуге көмектеседі: "
      "заттарды санау, сандар реті, сандарды салыстыру, он көлемінде қосу және азайту.",
      "Бағдарламаны оқушылар, мұғалімдер және ата-аналар мектепте де, үйде де пайдалана алады. "
      "Әр жаттығуда мысалдар жаңадан таңдалады, ал жауаптар бірден тексеріледі.",
-     "Кітаптар:", {"1. Математика. 1-сынып оқулығы", "2. Математикадан жұмыс дәптері"},
-     "Пікір жазғандар:", {"Пікір жазушы А — мұғалім", "Пікір жазушы Б — әдіскер"}},
+     "Кітаптар:",
+     {"1. Математика. 1-сынып оқулығы", "2. Математикадан жұмыс дәптері"},
+     "Пікір жазғандар:",
+     {"Пікір жазушы А — мұғалім", "Пікір жазушы Б — әдіскер"}},
 };
 
-QString u(const char *text)
+QString u(const char* text)
 {
     return QString::fromUtf8(text);
 }
 
-QStringList linesOf(const char *text)
+QStringList linesOf(const char* text)
 {
     return u(text).split(QLatin1Char('|'));
 }
 
-QString name(const char *stem, const char *code)
+QString name(const char* stem, const char* code)
 {
     return QStringLiteral("course/%1_%2").arg(QLatin1String(stem), QLatin1String(code));
 }
 
-const QColor kInk(30, 40, 90);  // dark outline of coloured letters
+const QColor kInk(30, 40, 90); // dark outline of coloured letters
 
 TextStyle colouredLetters(int firstColour, qreal outlineWidth)
 {
@@ -103,7 +127,7 @@ TextStyle colouredLetters(int firstColour, qreal outlineWidth)
 
 // ------------------------------------------------------------ start page
 
-void introPage(QPainter &p, int W, int H, const CourseTexts &t)
+void introPage(QPainter& p, int W, int H, const CourseTexts& t)
 {
     p.fillRect(QRect(0, 0, W, H), Qt::white);
     // The window shows the top left 959 x 539 pixels; the buttons sit from y 472.
@@ -134,7 +158,7 @@ void introPage(QPainter &p, int W, int H, const CourseTexts &t)
 
     const QFont head = font(DejaVu, 21, true);
     const QFont item = font(DejaVu, 18, false);
-    auto column = [&](qreal x, const char *heading, const char *const *items) {
+    auto column = [&](qreal x, const char* heading, const char* const* items) {
         qreal cy = y;
         cy += paragraph(p, QRectF(x, cy, 420, 40), u(heading), head, blue) + 6;
         for (int i = 0; i < 2; ++i)
@@ -144,7 +168,7 @@ void introPage(QPainter &p, int W, int H, const CourseTexts &t)
     column(500, t.reviewersHeading, t.reviewers);
 
     // a row of little sums along the bottom of the frame
-    const char *const sums[] = {"1", "+", "2", "=", "3"};
+    const char* const sums[] = {"1", "+", "2", "=", "3"};
     for (int i = 0; i < 5; ++i)
         digit(p, QRectF(400 + i * 34, 396, 30, 46), QString::fromLatin1(sums[i]), bright(i * 2));
     flower(p, QPointF(52, 420), 16, bright(7));
@@ -175,7 +199,7 @@ PICTURE("course/landscape", 992, 567, Jpeg)
     cloud(p, QRectF(560, 70, 140, 84));
     cloud(p, QRectF(330, 20, 110, 66));
 
-    auto hill = [&](const QPolygonF &ridge, const QColor &top, const QColor &bottom) {
+    auto hill = [&](const QPolygonF& ridge, const QColor& top, const QColor& bottom) {
         QPainterPath path;
         path.moveTo(ridge.first());
         for (int i = 1; i + 1 < ridge.size(); i += 2)
@@ -190,11 +214,10 @@ PICTURE("course/landscape", 992, 567, Jpeg)
         p.setBrush(g);
         p.drawPath(path);
     };
-    hill(QPolygonF{{0, 300}, {160, 200}, {330, 290}, {520, 370}, {700, 270}, {860, 200},
-                   {992, 280}},
+    hill(QPolygonF{{0, 300}, {160, 200}, {330, 290}, {520, 370}, {700, 270}, {860, 200}, {992, 280}},
          QColor(150, 215, 120), QColor(90, 170, 80));
-    hill(QPolygonF{{0, 360}, {250, 290}, {480, 350}, {700, 400}, {992, 330}},
-         QColor(110, 200, 80), QColor(50, 140, 50));
+    hill(QPolygonF{{0, 360}, {250, 290}, {480, 350}, {700, 400}, {992, 330}}, QColor(110, 200, 80),
+         QColor(50, 140, 50));
     tree(p, QRectF(120, 250, 50, 84));
     tree(p, QRectF(170, 268, 42, 70));
     tree(p, QRectF(760, 240, 48, 80));
@@ -238,7 +261,7 @@ PICTURE("course/landscape", 992, 567, Jpeg)
 
 PICTURE("course/notebook", 1303, 589, Jpeg)
 {
-    p.fillRect(QRect(0, 0, W, H), QColor(200, 175, 140));  // the desk beneath
+    p.fillRect(QRect(0, 0, W, H), QColor(200, 175, 140)); // the desk beneath
     const QRectF sheet(28, 6, W - 40, H - 12);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 50));
@@ -298,7 +321,7 @@ PICTURE("course/badge", 130, 130, Png)
     fitText(p, QRectF(30, 18, 70, 94), QStringLiteral("1"), s);
 }
 
-void banner(QPainter &p, int W, int H, const QString &title)
+void banner(QPainter& p, int W, int H, const QString& title)
 {
     TextStyle s;
     s.letterColours = {QColor(230, 20, 30)};
@@ -313,7 +336,7 @@ void banner(QPainter &p, int W, int H, const QString &title)
 
 // ------------------------------------------------------------ chapter menu
 
-void chapterBar(QPainter &p, int W, int H, int chapter, const QString &text)
+void chapterBar(QPainter& p, int W, int H, int chapter, const QString& text)
 {
     const QColor tones[] = {bright(1), bright(3), bright(4), bright(7), bright(6), bright(2)};
     bar(p, QRectF(0, 0, W, H), tones[chapter - 1]);
@@ -323,14 +346,14 @@ void chapterBar(QPainter &p, int W, int H, int chapter, const QString &text)
     fitText(p, QRectF(14, 6, W - 28, H - 12), text, s);
 }
 
-void headingPicture(QPainter &p, int W, int H, const QStringList &lines)
+void headingPicture(QPainter& p, int W, int H, const QStringList& lines)
 {
     TextStyle s = colouredLetters(4, 1.6);
     s.shadow = true;
     fitLines(p, QRectF(4, 4, W - 8, H - 8), lines, s, 0.25);
 }
 
-void puzzlePicture(QPainter &p, int W, int H, const QStringList &motto)
+void puzzlePicture(QPainter& p, int W, int H, const QStringList& motto)
 {
     const QRectF card(3, 3, W - 6, H - 6);
     QLinearGradient g(card.topLeft(), card.bottomLeft());
@@ -390,13 +413,12 @@ PICTURE("course/author", 189, 252, Jpeg)
     g.setColorAt(1, QColor(240, 248, 255));
     p.fillRect(QRect(0, 0, W, H), g);
     figure(p, QRectF(4, 22, W - 8, H - 22),
-           FigureLook{QColor(240, 200, 160), QColor(90, 60, 40), QColor(50, 110, 190),
-                      Qt::white, true});
+           FigureLook{QColor(240, 200, 160), QColor(90, 60, 40), QColor(50, 110, 190), Qt::white, true});
 }
 
 // ------------------------------------------------------------ topic menus
 
-void tablePicture(QPainter &p, int W, int H, bool addition, const QStringList &words)
+void tablePicture(QPainter& p, int W, int H, bool addition, const QStringList& words)
 {
     const QRectF card(2, 2, W - 4, H - 4);
     const QColor tone = addition ? bright(3) : bright(5);
@@ -407,13 +429,10 @@ void tablePicture(QPainter &p, int W, int H, bool addition, const QStringList &w
     const QRectF grid(10, 25, 69, 79);
     const qreal cw = grid.width() / 3, ch = grid.height() / 3;
     const QString cells[3][3] = {
-        {addition ? QStringLiteral("+") : QStringLiteral("−"), QStringLiteral("1"),
-         QStringLiteral("2")},
-        {addition ? QStringLiteral("1") : QStringLiteral("3"),
-         addition ? QStringLiteral("2") : QStringLiteral("2"),
+        {addition ? QStringLiteral("+") : QStringLiteral("−"), QStringLiteral("1"), QStringLiteral("2")},
+        {addition ? QStringLiteral("1") : QStringLiteral("3"), addition ? QStringLiteral("2") : QStringLiteral("2"),
          addition ? QStringLiteral("3") : QStringLiteral("1")},
-        {addition ? QStringLiteral("2") : QStringLiteral("4"),
-         addition ? QStringLiteral("3") : QStringLiteral("3"),
+        {addition ? QStringLiteral("2") : QStringLiteral("4"), addition ? QStringLiteral("3") : QStringLiteral("3"),
          addition ? QStringLiteral("4") : QStringLiteral("2")},
     };
     for (int r = 0; r < 3; ++r) {
@@ -433,7 +452,7 @@ void tablePicture(QPainter &p, int W, int H, bool addition, const QStringList &w
     fitLines(p, QRectF(84, 10, W - 90, H - 20), words, s, 0.3);
 }
 
-void worksheetPicture(QPainter &p, int W, int H, const QString &word)
+void worksheetPicture(QPainter& p, int W, int H, const QString& word)
 {
     bar(p, QRectF(0, 0, W, H), bright(4));
     // a sheet with lines and a pencil on it
@@ -468,15 +487,42 @@ PICTURE("course/digit10_small", 57, 59, Png)
 }
 
 // decorations of the topic menus' bottom rows
-PICTURE("course/fish_small", 70, 45, Png) { fish(p, QRectF(0, 0, W, H), bright(1)); }
-PICTURE("course/fish_small_blue", 70, 45, Png) { fish(p, QRectF(0, 0, W, H), bright(4), false); }
-PICTURE("course/duck", 80, 70, Png) { duck(p, QRectF(0, 0, W, H)); }
-PICTURE("course/duckling", 60, 54, Png) { duckling(p, QRectF(0, 0, W, H)); }
-PICTURE("course/rabbit", 64, 70, Png) { rabbit(p, QRectF(0, 0, W, H)); }
-PICTURE("course/bee", 70, 56, Png) { bee(p, QRectF(0, 0, W, H)); }
-PICTURE("course/parrot", 52, 70, Png) { parrot(p, QRectF(0, 0, W, H)); }
-PICTURE("course/sun_small", 70, 70, Png) { sun(p, QRectF(0, 0, W, H)); }
-PICTURE("course/apple_small", 60, 60, Png) { apple(p, QRectF(0, 0, W, H)); }
+PICTURE("course/fish_small", 70, 45, Png)
+{
+    fish(p, QRectF(0, 0, W, H), bright(1));
+}
+PICTURE("course/fish_small_blue", 70, 45, Png)
+{
+    fish(p, QRectF(0, 0, W, H), bright(4), false);
+}
+PICTURE("course/duck", 80, 70, Png)
+{
+    duck(p, QRectF(0, 0, W, H));
+}
+PICTURE("course/duckling", 60, 54, Png)
+{
+    duckling(p, QRectF(0, 0, W, H));
+}
+PICTURE("course/rabbit", 64, 70, Png)
+{
+    rabbit(p, QRectF(0, 0, W, H));
+}
+PICTURE("course/bee", 70, 56, Png)
+{
+    bee(p, QRectF(0, 0, W, H));
+}
+PICTURE("course/parrot", 52, 70, Png)
+{
+    parrot(p, QRectF(0, 0, W, H));
+}
+PICTURE("course/sun_small", 70, 70, Png)
+{
+    sun(p, QRectF(0, 0, W, H));
+}
+PICTURE("course/apple_small", 60, 60, Png)
+{
+    apple(p, QRectF(0, 0, W, H));
+}
 
 // ------------------------------------------------------------ icons
 
@@ -514,43 +560,33 @@ PICTURE("course/icon16", 16, 16, Png)
 
 REGISTER_ASSETS
 {
-    for (const CourseTexts &t : kTexts) {
-        addPicture(name("intro", t.code), 984, 770, Png,
-                   [&t](QPainter &p, int W, int H) { introPage(p, W, H, t); });
-        addPicture(name("banner", t.code), 517, 65, Png, [&t](QPainter &p, int W, int H) {
-            banner(p, W, H, u(t.title));
-        });
-        addPicture(name("heading", t.code), 340, 85, Png, [&t](QPainter &p, int W, int H) {
-            headingPicture(p, W, H, linesOf(t.heading));
-        });
+    for (const CourseTexts& t : kTexts) {
+        addPicture(name("intro", t.code), 984, 770, Png, [&t](QPainter& p, int W, int H) { introPage(p, W, H, t); });
+        addPicture(name("banner", t.code), 517, 65, Png,
+                   [&t](QPainter& p, int W, int H) { banner(p, W, H, u(t.title)); });
+        addPicture(name("heading", t.code), 340, 85, Png,
+                   [&t](QPainter& p, int W, int H) { headingPicture(p, W, H, linesOf(t.heading)); });
         for (int n = 1; n <= 6; ++n) {
-            addPicture(QStringLiteral("course/chapter%1_%2").arg(n).arg(QLatin1String(t.code)),
-                       517, 65, Png, [&t, n](QPainter &p, int W, int H) {
-                           chapterBar(p, W, H, n, u(t.chapters[n - 1]));
-                       });
+            addPicture(QStringLiteral("course/chapter%1_%2").arg(n).arg(QLatin1String(t.code)), 517, 65, Png,
+                       [&t, n](QPainter& p, int W, int H) { chapterBar(p, W, H, n, u(t.chapters[n - 1])); });
         }
-        addPicture(name("puzzle", t.code), 227, 227, Png, [&t](QPainter &p, int W, int H) {
-            puzzlePicture(p, W, H, linesOf(t.motto));
-        });
-        addPicture(name("table_add", t.code), 230, 129, Png, [&t](QPainter &p, int W, int H) {
-            tablePicture(p, W, H, true, linesOf(t.addTable));
-        });
-        addPicture(name("table_sub", t.code), 230, 129, Png, [&t](QPainter &p, int W, int H) {
-            tablePicture(p, W, H, false, linesOf(t.subTable));
-        });
-        addPicture(name("worksheet", t.code), 227, 57, Png, [&t](QPainter &p, int W, int H) {
-            worksheetPicture(p, W, H, u(t.worksheet));
-        });
+        addPicture(name("puzzle", t.code), 227, 227, Png,
+                   [&t](QPainter& p, int W, int H) { puzzlePicture(p, W, H, linesOf(t.motto)); });
+        addPicture(name("table_add", t.code), 230, 129, Png,
+                   [&t](QPainter& p, int W, int H) { tablePicture(p, W, H, true, linesOf(t.addTable)); });
+        addPicture(name("table_sub", t.code), 230, 129, Png,
+                   [&t](QPainter& p, int W, int H) { tablePicture(p, W, H, false, linesOf(t.subTable)); });
+        addPicture(name("worksheet", t.code), 227, 57, Png,
+                   [&t](QPainter& p, int W, int H) { worksheetPicture(p, W, H, u(t.worksheet)); });
     }
     // The title in the Karakalpak spelling.
     addPicture(QStringLiteral("course/banner_qq"), 517, 65, Png,
-               [](QPainter &p, int W, int H) { banner(p, W, H, QStringLiteral("Kelvora")); });
+               [](QPainter& p, int W, int H) { banner(p, W, H, QStringLiteral("Kelvora")); });
 
     for (int n = 1; n <= 10; ++n) {
-        addPicture(QStringLiteral("course/digit%1").arg(n), 57, 85, Png,
-                   [n](QPainter &p, int W, int H) {
-                       digit(p, QRectF(1, 1, W - 2, H - 2), QString::number(n), bright(n - 1));
-                   });
+        addPicture(QStringLiteral("course/digit%1").arg(n), 57, 85, Png, [n](QPainter& p, int W, int H) {
+            digit(p, QRectF(1, 1, W - 2, H - 2), QString::number(n), bright(n - 1));
+        });
     }
 }
 

@@ -12,10 +12,10 @@ using namespace paint;
 namespace {
 
 struct ExerciseTexts {
-    const char *code;
-    const char *right;
-    const char *wrong;
-    const char *addition;
+    const char* code;
+    const char* right;
+    const char* wrong;
+    const char* addition;
 };
 
 const ExerciseTexts kTexts[] = {
@@ -25,10 +25,13 @@ const ExerciseTexts kTexts[] = {
     {"kz", "Дұрыс", "Қате", "Қосу"},
 };
 
-QString u(const char *text) { return QString::fromUtf8(text); }
+QString u(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
 // A striped fish facing right in a box.
-void stripedFish(QPainter &p, const QRectF &box)
+void stripedFish(QPainter& p, const QRectF& box)
 {
     fish(p, box, QColor(255, 150, 30));
     p.save();
@@ -42,7 +45,7 @@ void stripedFish(QPainter &p, const QRectF &box)
 }
 
 // k fish: one, or two rows with the upper row taking the odd one.
-void fishGroup(QPainter &p, int W, int H, int k)
+void fishGroup(QPainter& p, int W, int H, int k)
 {
     const int columns = (k + 1) / 2;
     const int rows = k == 1 ? 1 : 2;
@@ -56,7 +59,7 @@ void fishGroup(QPainter &p, int W, int H, int k)
 }
 
 // A speech bubble with a word, its tail pointing down-left or down-right.
-void bubble(QPainter &p, const QRectF &box, const QString &word, const QColor &colour, bool tailLeft)
+void bubble(QPainter& p, const QRectF& box, const QString& word, const QColor& colour, bool tailLeft)
 {
     QPainterPath path;
     path.addRoundedRect(box, box.height() * 0.4, box.height() * 0.4);
@@ -78,42 +81,42 @@ void bubble(QPainter &p, const QRectF &box, const QString &word, const QColor &c
     fitText(p, box.adjusted(10, 6, -10, -6), word, s);
 }
 
-void bear(QPainter &p, const QRectF &box)
+void bear(QPainter& p, const QRectF& box)
 {
     Unit unit(p, box, 100, 110);
     const QColor fur(150, 95, 50), edge(90, 55, 25), muzzle(225, 190, 150);
     p.setPen(QPen(edge, 2.5));
     p.setBrush(fur);
-    p.drawEllipse(QRectF(18, 50, 64, 58));  // body
-    p.drawEllipse(QRectF(14, 2, 22, 22));   // ears
+    p.drawEllipse(QRectF(18, 50, 64, 58)); // body
+    p.drawEllipse(QRectF(14, 2, 22, 22));  // ears
     p.drawEllipse(QRectF(64, 2, 22, 22));
-    p.drawEllipse(QRectF(18, 8, 64, 52));   // head
+    p.drawEllipse(QRectF(18, 8, 64, 52)); // head
     p.setBrush(muzzle);
     p.drawEllipse(QRectF(36, 32, 28, 22));
-    p.drawEllipse(QRectF(30, 70, 40, 34));  // belly
+    p.drawEllipse(QRectF(30, 70, 40, 34)); // belly
     p.setBrush(QColor(40, 30, 25));
     p.setPen(Qt::NoPen);
-    p.drawEllipse(QRectF(34, 24, 7, 8));    // eyes
+    p.drawEllipse(QRectF(34, 24, 7, 8)); // eyes
     p.drawEllipse(QRectF(59, 24, 7, 8));
-    p.drawEllipse(QRectF(45, 35, 10, 7));   // nose
+    p.drawEllipse(QRectF(45, 35, 10, 7)); // nose
     p.setPen(QPen(QColor(40, 30, 25), 2));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(42, 44, 16, 10), 200 * 16, 140 * 16); // a puzzled mouth
 }
 
-void verdictRabbit(QPainter &p, int W, int H, const QString &word)
+void verdictRabbit(QPainter& p, int W, int H, const QString& word)
 {
     rabbit(p, QRectF(0, H * 0.2, W * 0.42, H * 0.8));
     bubble(p, QRectF(W * 0.42, 4, W * 0.56, H * 0.5), word, QColor(20, 150, 40), true);
 }
 
-void verdictBear(QPainter &p, int W, int H, const QString &word)
+void verdictBear(QPainter& p, int W, int H, const QString& word)
 {
     bear(p, QRectF(W * 0.5, H * 0.35, W * 0.5, H * 0.65));
     bubble(p, QRectF(4, 6, W * 0.68, H * 0.32), word, QColor(220, 30, 30), false);
 }
 
-void heading(QPainter &p, int W, int H, const QString &text, const QColor &colour)
+void heading(QPainter& p, int W, int H, const QString& text, const QColor& colour)
 {
     TextStyle s;
     s.fill = colour;
@@ -123,7 +126,7 @@ void heading(QPainter &p, int W, int H, const QString &text, const QColor &colou
     fitText(p, QRectF(2, 3, W - 4, H - 6), text, s);
 }
 
-void title(QPainter &p, int W, int H, const QString &text)
+void title(QPainter& p, int W, int H, const QString& text)
 {
     TextStyle s;
     s.glossyLetters = true;
@@ -135,7 +138,7 @@ void title(QPainter &p, int W, int H, const QString &text)
     fitText(p, QRectF(4, 4, W - 8, H - 8), text, s);
 }
 
-void cup(QPainter &p, int W, int H)
+void cup(QPainter& p, int W, int H)
 {
     Unit unit(p, QRectF(0, 0, W, H), 57, 75);
     const QColor gold(245, 190, 30), edge(160, 110, 10);
@@ -149,27 +152,27 @@ void cup(QPainter &p, int W, int H)
     p.drawPath(bowl);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(edge, 3));
-    p.drawArc(QRectF(1, 10, 14, 18), 90 * 16, 180 * 16);   // handles
+    p.drawArc(QRectF(1, 10, 14, 18), 90 * 16, 180 * 16); // handles
     p.drawArc(QRectF(42, 10, 14, 18), 270 * 16, 180 * 16);
     p.setPen(QPen(edge, 1.5));
     p.setBrush(gold);
-    p.drawRect(QRectF(24, 44, 9, 14));                    // stem
-    p.drawRoundedRect(QRectF(13, 58, 31, 7), 2, 2);       // foot
+    p.drawRect(QRectF(24, 44, 9, 14));              // stem
+    p.drawRoundedRect(QRectF(13, 58, 31, 7), 2, 2); // foot
     p.drawRoundedRect(QRectF(9, 65, 39, 8), 2, 2);
     star(p, QPointF(28.5, 20), 7, QColor(255, 245, 180));
 }
 
-void flamingo(QPainter &p, int W, int H)
+void flamingo(QPainter& p, int W, int H)
 {
     Unit unit(p, QRectF(0, 0, W, H), 142, 186);
     const QColor pink(245, 120, 160), edge(190, 60, 100);
     p.setPen(QPen(QColor(200, 90, 110), 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(70, 110), QPointF(72, 182));  // legs
+    p.drawLine(QPointF(70, 110), QPointF(72, 182)); // legs
     p.drawLine(QPointF(80, 110), QPointF(96, 140));
     p.drawLine(QPointF(96, 140), QPointF(78, 146));
     p.setPen(QPen(edge, 2));
     p.setBrush(pink);
-    p.drawEllipse(QRectF(40, 70, 80, 46));           // body
+    p.drawEllipse(QRectF(40, 70, 80, 46)); // body
     QPainterPath neck;
     neck.moveTo(50, 84);
     neck.cubicTo(20, 60, 60, 40, 40, 20);
@@ -178,7 +181,7 @@ void flamingo(QPainter &p, int W, int H)
     p.drawPath(neck);
     p.setPen(QPen(edge, 2));
     p.setBrush(pink);
-    p.drawEllipse(QRectF(30, 8, 22, 18));            // head
+    p.drawEllipse(QRectF(30, 8, 22, 18)); // head
     p.setBrush(QColor(40, 40, 40));
     QPainterPath beak;
     beak.moveTo(30, 16);
@@ -190,36 +193,78 @@ void flamingo(QPainter &p, int W, int H)
 
 } // namespace
 
-PICTURE("course/question_red", 67, 116, Png) { questionMark(p, QRectF(0, 0, W, H)); }
-PICTURE("course/smile", 32, 32, Png) { face(p, QRectF(1, 1, W - 2, H - 2), Mood::Happy); }
-PICTURE("course/sad", 32, 32, Png) { face(p, QRectF(1, 1, W - 2, H - 2), Mood::Sad); }
-PICTURE("course/tick", 32, 32, Png) { tick(p, QRectF(2, 2, W - 4, H - 4), Qt::black); }
-PICTURE("course/question_small", 28, 28, Png) { questionMark(p, QRectF(0, 0, W, H)); }
-PICTURE("course/cup", 57, 75, Png) { cup(p, W, H); }
-PICTURE("course/cup_small", 43, 66, Png) { cup(p, W, H); }
-PICTURE("course/bird_perched", 43, 57, Png) { bird(p, QRectF(0, 0, W, H), QColor(60, 150, 230)); }
-PICTURE("course/flamingo", 142, 186, Png) { flamingo(p, W, H); }
+PICTURE("course/question_red", 67, 116, Png)
+{
+    questionMark(p, QRectF(0, 0, W, H));
+}
+PICTURE("course/smile", 32, 32, Png)
+{
+    face(p, QRectF(1, 1, W - 2, H - 2), Mood::Happy);
+}
+PICTURE("course/sad", 32, 32, Png)
+{
+    face(p, QRectF(1, 1, W - 2, H - 2), Mood::Sad);
+}
+PICTURE("course/tick", 32, 32, Png)
+{
+    tick(p, QRectF(2, 2, W - 4, H - 4), Qt::black);
+}
+PICTURE("course/question_small", 28, 28, Png)
+{
+    questionMark(p, QRectF(0, 0, W, H));
+}
+PICTURE("course/cup", 57, 75, Png)
+{
+    cup(p, W, H);
+}
+PICTURE("course/cup_small", 43, 66, Png)
+{
+    cup(p, W, H);
+}
+PICTURE("course/bird_perched", 43, 57, Png)
+{
+    bird(p, QRectF(0, 0, W, H), QColor(60, 150, 230));
+}
+PICTURE("course/flamingo", 142, 186, Png)
+{
+    flamingo(p, W, H);
+}
 // counter headings of the Turkmen edition
-PICTURE("course/heading_right_blue", 213, 43, Png) { heading(p, W, H, u("Dogry jogaplar"), QColor(20, 60, 230)); }
-PICTURE("course/heading_right_yellow", 213, 43, Png) { heading(p, W, H, u("Dogry jogaplar"), QColor(255, 220, 0)); }
-PICTURE("course/heading_wrong_red", 213, 43, Png) { heading(p, W, H, u("Ýalňyş jogaplar"), QColor(225, 20, 20)); }
-PICTURE("course/heading_total_green", 213, 43, Png) { heading(p, W, H, u("Bütin wezipeler"), QColor(0, 160, 0)); }
-PICTURE("course/heading_total_pink", 213, 43, Png) { heading(p, W, H, u("Bütin wezipeler"), QColor(240, 90, 170)); }
+PICTURE("course/heading_right_blue", 213, 43, Png)
+{
+    heading(p, W, H, u("Dogry jogaplar"), QColor(20, 60, 230));
+}
+PICTURE("course/heading_right_yellow", 213, 43, Png)
+{
+    heading(p, W, H, u("Dogry jogaplar"), QColor(255, 220, 0));
+}
+PICTURE("course/heading_wrong_red", 213, 43, Png)
+{
+    heading(p, W, H, u("Ýalňyş jogaplar"), QColor(225, 20, 20));
+}
+PICTURE("course/heading_total_green", 213, 43, Png)
+{
+    heading(p, W, H, u("Bütin wezipeler"), QColor(0, 160, 0));
+}
+PICTURE("course/heading_total_pink", 213, 43, Png)
+{
+    heading(p, W, H, u("Bütin wezipeler"), QColor(240, 90, 170));
+}
 
 REGISTER_ASSETS
 {
     static const int widths[] = {67, 67, 134, 134, 203, 203, 270, 270, 338, 338};
     for (int k = 1; k <= 10; ++k)
         addPicture(QStringLiteral("course/fish_%1").arg(k), widths[k - 1], 116, Png,
-                   [k](QPainter &p, int W, int H) { fishGroup(p, W, H, k); });
-    for (const ExerciseTexts &t : kTexts) {
+                   [k](QPainter& p, int W, int H) { fishGroup(p, W, H, k); });
+    for (const ExerciseTexts& t : kTexts) {
         const QString code = QLatin1String(t.code);
         addPicture("course/verdict_rabbit_" + code, 300, 159, Png,
-                   [&t](QPainter &p, int W, int H) { verdictRabbit(p, W, H, u(t.right)); });
+                   [&t](QPainter& p, int W, int H) { verdictRabbit(p, W, H, u(t.right)); });
         addPicture("course/verdict_bear_" + code, 283, 209, Png,
-                   [&t](QPainter &p, int W, int H) { verdictBear(p, W, H, u(t.wrong)); });
+                   [&t](QPainter& p, int W, int H) { verdictBear(p, W, H, u(t.wrong)); });
         const bool russian = code == QLatin1String("ru");
         addPicture("course/title_add_" + code, russian ? 255 : 283, russian ? 85 : 71, Png,
-                   [&t](QPainter &p, int W, int H) { title(p, W, H, u(t.addition)); });
+                   [&t](QPainter& p, int W, int H) { title(p, W, H, u(t.addition)); });
     }
 }

@@ -15,13 +15,13 @@ using namespace paint;
 
 namespace {
 
-QString u(const char *text)
+QString u(const char* text)
 {
     return QString::fromUtf8(text);
 }
 
 // A pencil lying from `tip` back along `angle` degrees.
-void pencil(QPainter &p, const QPointF &tip, qreal length, qreal width, qreal angle, const QColor &colour)
+void pencil(QPainter& p, const QPointF& tip, qreal length, qreal width, qreal angle, const QColor& colour)
 {
     p.save();
     p.translate(tip);
@@ -75,7 +75,7 @@ PICTURE("launcher/sky", 1058, 454, Jpeg)
     cloud(p, QRectF(450, 40, 60, 36));
 
     // the meadow: two rolling bands of green
-    auto meadow = [&](qreal top, qreal swell, const QColor &light, const QColor &dark) {
+    auto meadow = [&](qreal top, qreal swell, const QColor& light, const QColor& dark) {
         QPainterPath path;
         path.moveTo(0, top);
         path.cubicTo(W * 0.3, top - swell, W * 0.6, top + swell, W, top - swell / 2);
@@ -246,8 +246,7 @@ PICTURE("launcher/motto", 964, 680, Png)
     quote.glossyLetters = false;
     quote.family = DejaVu;
     quote.align = Qt::AlignRight | Qt::AlignVCenter;
-    fitLines(p, QRectF(380, 30, 550, 110),
-             {u("«Sanamagy öwrenen çaga"), u("dünýäni hem öwrener.»")}, quote, 0.25);
+    fitLines(p, QRectF(380, 30, 550, 110), {u("«Sanamagy öwrenen çaga"), u("dünýäni hem öwrener.»")}, quote, 0.25);
     TextStyle who;
     who.fill = QColor(30, 70, 200);
     who.family = DejaVu;

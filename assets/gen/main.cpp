@@ -18,24 +18,24 @@
 
 namespace assetgen {
 
-std::vector<PictureDef> &pictures()
+std::vector<PictureDef>& pictures()
 {
     static std::vector<PictureDef> all;
     return all;
 }
 
-std::vector<SoundDef> &sounds()
+std::vector<SoundDef>& sounds()
 {
     static std::vector<SoundDef> all;
     return all;
 }
 
-void addPicture(const QString &name, int width, int height, Format format, PaintFn paint)
+void addPicture(const QString& name, int width, int height, Format format, PaintFn paint)
 {
     pictures().push_back({name, width, height, format, std::move(paint)});
 }
 
-void addSound(const QString &fileName, SoundFn make, SoundPlace place)
+void addSound(const QString& fileName, SoundFn make, SoundPlace place)
 {
     sounds().push_back({fileName, place, std::move(make)});
 }
@@ -46,21 +46,21 @@ namespace {
 
 using namespace assetgen;
 
-[[noreturn]] void fail(const QString &message)
+[[noreturn]] void fail(const QString& message)
 {
     std::fprintf(stderr, "assetgen: %s\n", qPrintable(message));
     std::exit(1);
 }
 
-QString xmlEscaped(const QString &text)
+QString xmlEscaped(const QString& text)
 {
     return text.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&apos;"));
 }
 
-bool fullyOpaque(const QImage &image)
+bool fullyOpaque(const QImage& image)
 {
     for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
             if (qAlpha(line[x]) != 255)
                 return false;
@@ -68,7 +68,7 @@ bool fullyOpaque(const QImage &image)
     return true;
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
+void writeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
@@ -84,16 +84,15 @@ QString extensionOf(Format format)
 void checkNames()
 {
     QSet<QString> seen;
-    for (const PictureDef &def : pictures()) {
-        if (def.name.isEmpty() || def.name.contains(QLatin1Char('.')) || def.width <= 0
-            || def.height <= 0)
+    for (const PictureDef& def : pictures()) {
+        if (def.name.isEmpty() || def.name.contains(QLatin1Char('.')) || def.width <= 0 || def.height <= 0)
             fail(QStringLiteral("bad picture definition '%1'").arg(def.name));
         if (seen.contains(def.name))
             fail(QStringLiteral("picture '%1' registered twice").arg(def.name));
         seen.insert(def.name);
     }
     seen.clear();
-    for (const SoundDef &def : sounds()) {
+    for (const SoundDef& def : sounds()) {
         const QString key = def.fileName.toLower();
         if (def.fileName.isEmpty() || def.fileName.contains(QLatin1Char('/')))
             fail(QStringLiteral("bad sound name '%1'").arg(def.fileName));
@@ -107,14 +106,13 @@ void checkNames()
     }
 }
 
-QImage drawPicture(const PictureDef &def)
+QImage drawPicture(const PictureDef& def)
 {
     QImage image(def.width, def.height, QImage::Format_ARGB32_Premultiplied);
     image.fill(def.format == Jpeg ? Qt::white : Qt::transparent);
     {
         QPainter p(&image);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                         | QPainter::SmoothPixmapTransform);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         def.paint(p, def.width, def.height);
     }
     if (def.format == Jpeg || fullyOpaque(image))
@@ -122,13 +120,12 @@ QImage drawPicture(const PictureDef &def)
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-void writePictures(const QString &outDir)
+void writePictures(const QString& outDir)
 {
-    std::vector<const PictureDef *> sorted;
-    for (const PictureDef &def : pictures())
+    std::vector<const PictureDef*> sorted;
+    for (const PictureDef& def : pictures())
         sorted.push_back(&def);
-    std::sort(sorted.begin(), sorted.end(),
-              [](const PictureDef *a, const PictureDef *b) { return a->name < b->name; });
+    std::sort(sorted.begin(), sorted.end(), [](const PictureDef* a, const PictureDef* b) { return a->name < b->name; });
 
     QString qrc;
     QTextStream qrcOut(&qrc);
@@ -136,20 +133,16 @@ void writePictures(const QString &outDir)
     QString manifest;
     QTextStream manifestOut(&manifest);
 
-    for (const PictureDef *def : sorted) {
-        const QString relative =
-            QStringLiteral("pictures/%1.%2").arg(def->name, extensionOf(def->format));
+    for (const PictureDef* def : sorted) {
+        const QString relative = QStringLiteral("pictures/%1.%2").arg(def->name, extensionOf(def->format));
         const QString path = outDir + QLatin1Char('/') + relative;
         QDir().mkpath(QFileInfo(path).absolutePath());
         const QImage image = drawPicture(*def);
-        const bool saved = def->format == Jpeg ? image.save(path, "JPEG", 92)
-                                               : image.save(path, "PNG");
+        const bool saved = def->format == Jpeg ? image.save(path, "JPEG", 92) : image.save(path, "PNG");
         if (!saved)
             fail(QStringLiteral("cannot save %1").arg(path));
-        qrcOut << "  <file alias=\"" << xmlEscaped(def->name) << "\">" << xmlEscaped(relative)
-               << "</file>\n";
-        manifestOut << def->name << ' ' << def->width << ' ' << def->height << ' '
-                    << extensionOf(def->format) << '\n';
+        qrcOut << "  <file alias=\"" << xmlEscaped(def->name) << "\">" << xmlEscaped(relative) << "</file>\n";
+        manifestOut << def->name << ' ' << def->width << ' ' << def->height << ' ' << extensionOf(def->format) << '\n';
     }
     qrcOut << "</qresource>\n</RCC>\n";
     qrcOut.flush();
@@ -158,19 +151,17 @@ void writePictures(const QString &outDir)
     writeFile(outDir + QStringLiteral("/pictures.qrc"), qrc.toUtf8());
 }
 
-void encodeMp3(const QString &wavPath, const QString &mp3Path)
+void encodeMp3(const QString& wavPath, const QString& mp3Path)
 {
     QProcess lame;
     lame.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    lame.start(QStringLiteral(ASSETGEN_LAME),
-               {QStringLiteral("--quiet"), QStringLiteral("-m"), QStringLiteral("m"),
-                QStringLiteral("-b"), QStringLiteral("64"), wavPath, mp3Path});
-    if (!lame.waitForFinished(120000) || lame.exitStatus() != QProcess::NormalExit
-        || lame.exitCode() != 0)
+    lame.start(QStringLiteral(ASSETGEN_LAME), {QStringLiteral("--quiet"), QStringLiteral("-m"), QStringLiteral("m"),
+                                               QStringLiteral("-b"), QStringLiteral("64"), wavPath, mp3Path});
+    if (!lame.waitForFinished(120000) || lame.exitStatus() != QProcess::NormalExit || lame.exitCode() != 0)
         fail(QStringLiteral("lame failed on %1").arg(wavPath));
 }
 
-void writeSounds(const QString &outDir)
+void writeSounds(const QString& outDir)
 {
     QString qrc;
     QTextStream qrcOut(&qrc);
@@ -178,19 +169,17 @@ void writeSounds(const QString &outDir)
     QString list;
     QTextStream listOut(&list);
 
-    for (const SoundDef &def : sounds()) {
+    for (const SoundDef& def : sounds()) {
         const QByteArray wav = synth::wavBytes(def.make());
         if (def.place == SoundPlace::Resource) {
             const QString relative = QStringLiteral("sounds_internal/") + def.fileName;
             writeFile(outDir + QLatin1Char('/') + relative, wav);
-            qrcOut << "  <file alias=\"" << xmlEscaped(def.fileName) << "\">"
-                   << xmlEscaped(relative) << "</file>\n";
+            qrcOut << "  <file alias=\"" << xmlEscaped(def.fileName) << "\">" << xmlEscaped(relative) << "</file>\n";
             continue;
         }
         const QString path = outDir + QStringLiteral("/sounds/") + def.fileName;
         if (def.fileName.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive)) {
-            const QString wavPath = outDir + QStringLiteral("/sounds_src/") + def.fileName
-                                    + QStringLiteral(".wav");
+            const QString wavPath = outDir + QStringLiteral("/sounds_src/") + def.fileName + QStringLiteral(".wav");
             writeFile(wavPath, wav);
             QDir().mkpath(QFileInfo(path).absolutePath());
             encodeMp3(wavPath, path);
@@ -208,7 +197,7 @@ void writeSounds(const QString &outDir)
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -222,12 +211,11 @@ int main(int argc, char **argv)
 
     paint::loadFonts();
     checkNames();
-    for (const char *sub : {"pictures", "sounds", "sounds_src", "sounds_internal"})
+    for (const char* sub : {"pictures", "sounds", "sounds_src", "sounds_internal"})
         QDir(outDir + QLatin1Char('/') + QLatin1String(sub)).removeRecursively();
 
     writePictures(outDir);
     writeSounds(outDir);
-    std::printf("assetgen: %zu pictures, %zu sounds\n", assetgen::pictures().size(),
-                assetgen::sounds().size());
+    std::printf("assetgen: %zu pictures, %zu sounds\n", assetgen::pictures().size(), assetgen::sounds().size());
     return 0;
 }

@@ -20,13 +20,13 @@ namespace paint {
 void loadFonts()
 {
     const QStringList files = QString::fromUtf8(ASSETGEN_FONT_FILES).split(QLatin1Char('|'));
-    for (const QString &file : files) {
+    for (const QString& file : files) {
         if (QFontDatabase::addApplicationFont(file) < 0) {
             std::fprintf(stderr, "assetgen: cannot load font %s\n", qPrintable(file));
             std::exit(1);
         }
     }
-    for (const QString &family : {Sans, Serif, DejaVu}) {
+    for (const QString& family : {Sans, Serif, DejaVu}) {
         if (!QFontDatabase::families().contains(family)) {
             std::fprintf(stderr, "assetgen: font family %s missing\n", qPrintable(family));
             std::exit(1);
@@ -34,7 +34,7 @@ void loadFonts()
     }
 }
 
-QFont font(const QString &family, qreal pixelSize, bool bold)
+QFont font(const QString& family, qreal pixelSize, bool bold)
 {
     QFont f(family);
     f.setPixelSize(std::max(1, int(std::lround(pixelSize))));
@@ -47,23 +47,23 @@ QFont font(const QString &family, qreal pixelSize, bool bold)
 QColor bright(int index)
 {
     static const QColor palette[] = {
-        QColor(230, 30, 40),   // red
-        QColor(255, 135, 0),   // orange
-        QColor(240, 190, 0),   // golden yellow
-        QColor(40, 170, 60),   // green
-        QColor(0, 150, 230),   // sky blue
-        QColor(50, 70, 210),   // blue
-        QColor(150, 60, 210),  // purple
-        QColor(235, 40, 150),  // pink
-        QColor(0, 165, 150),   // teal
-        QColor(200, 85, 25),   // brown orange
-        QColor(120, 190, 20),  // lime
+        QColor(230, 30, 40),  // red
+        QColor(255, 135, 0),  // orange
+        QColor(240, 190, 0),  // golden yellow
+        QColor(40, 170, 60),  // green
+        QColor(0, 150, 230),  // sky blue
+        QColor(50, 70, 210),  // blue
+        QColor(150, 60, 210), // purple
+        QColor(235, 40, 150), // pink
+        QColor(0, 165, 150),  // teal
+        QColor(200, 85, 25),  // brown orange
+        QColor(120, 190, 20), // lime
     };
     constexpr int count = int(std::size(palette));
     return palette[((index % count) + count) % count];
 }
 
-QColor lighter(const QColor &c, int percent)
+QColor lighter(const QColor& c, int percent)
 {
     // Mix towards white so that saturated colours really get lighter.
     const qreal t = std::clamp((percent - 100) / 100.0, 0.0, 1.0);
@@ -71,12 +71,12 @@ QColor lighter(const QColor &c, int percent)
                             c.blueF() + (1 - c.blueF()) * t, c.alphaF());
 }
 
-QColor darker(const QColor &c, int percent)
+QColor darker(const QColor& c, int percent)
 {
     return c.darker(percent);
 }
 
-QBrush glossy(const QRectF &box, const QColor &c)
+QBrush glossy(const QRectF& box, const QColor& c)
 {
     QLinearGradient g(box.topLeft(), box.bottomLeft());
     g.setColorAt(0.0, lighter(c, 165));
@@ -95,14 +95,14 @@ std::vector<QColor> rainbow(int count, int first)
 
 namespace {
 
-constexpr qreal kReference = 100.0;  // pixel size at which text paths are built
+constexpr qreal kReference = 100.0; // pixel size at which text paths are built
 
 struct Letters {
     QPainterPath all;
-    std::vector<QPainterPath> each;  // blanks left out
+    std::vector<QPainterPath> each; // blanks left out
 };
 
-Letters buildLetters(const QString &text, const QFont &f)
+Letters buildLetters(const QString& text, const QFont& f)
 {
     Letters out;
     out.all.addText(0, 0, f, text);
@@ -124,33 +124,30 @@ Letters buildLetters(const QString &text, const QFont &f)
     return out;
 }
 
-void drawLetters(QPainter &p, const Letters &letters, const QTransform &t, const TextStyle &s,
-                 int &colourIndex)
+void drawLetters(QPainter& p, const Letters& letters, const QTransform& t, const TextStyle& s, int& colourIndex)
 {
     p.save();
     const QPainterPath all = t.map(letters.all);
     if (s.shadow) {
         const qreal off = std::max(1.0, s.outlineWidth * 0.8 + 0.8);
         QPainterPath shadow = all.translated(off, off);
-        p.setPen(s.outlineWidth > 0 ? QPen(QColor(0, 0, 0, 70), s.outlineWidth * 2,
-                                           Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
-                                    : Qt::NoPen);
+        p.setPen(s.outlineWidth > 0
+                     ? QPen(QColor(0, 0, 0, 70), s.outlineWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+                     : Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 70));
         p.drawPath(shadow);
     }
     if (s.outlineWidth > 0 && s.outline.alpha() > 0) {
-        p.strokePath(all, QPen(s.outline, s.outlineWidth * 2, Qt::SolidLine, Qt::RoundCap,
-                               Qt::RoundJoin));
+        p.strokePath(all, QPen(s.outline, s.outlineWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
     p.setPen(Qt::NoPen);
     if (s.letterColours.empty() && !s.glossyLetters) {
         p.fillPath(all, s.fill);
     } else {
-        for (const QPainterPath &raw : letters.each) {
+        for (const QPainterPath& raw : letters.each) {
             const QPainterPath letter = t.map(raw);
-            QColor c = s.letterColours.empty()
-                           ? s.fill.color()
-                           : s.letterColours[size_t(colourIndex) % s.letterColours.size()];
+            QColor c = s.letterColours.empty() ? s.fill.color()
+                                               : s.letterColours[size_t(colourIndex) % s.letterColours.size()];
             ++colourIndex;
             if (s.glossyLetters)
                 p.fillPath(letter, glossy(letter.boundingRect(), c));
@@ -161,7 +158,7 @@ void drawLetters(QPainter &p, const Letters &letters, const QTransform &t, const
     p.restore();
 }
 
-QRectF innerBox(const QRectF &box, const TextStyle &s)
+QRectF innerBox(const QRectF& box, const TextStyle& s)
 {
     const qreal m = s.outlineWidth + (s.shadow ? std::max(1.0, s.outlineWidth * 0.8 + 0.8) : 0);
     return box.adjusted(m, m, -m, -m);
@@ -169,7 +166,7 @@ QRectF innerBox(const QRectF &box, const TextStyle &s)
 
 } // namespace
 
-QRectF fitText(QPainter &p, const QRectF &box, const QString &text, const TextStyle &style)
+QRectF fitText(QPainter& p, const QRectF& box, const QString& text, const TextStyle& style)
 {
     const QFont f = font(style.family, kReference, style.bold);
     const Letters letters = buildLetters(text, f);
@@ -202,14 +199,13 @@ QRectF fitText(QPainter &p, const QRectF &box, const QString &text, const TextSt
     return QRectF(QPointF(x, y), size);
 }
 
-void fitLines(QPainter &p, const QRectF &box, const QStringList &lines, const TextStyle &style,
-              qreal lineGap)
+void fitLines(QPainter& p, const QRectF& box, const QStringList& lines, const TextStyle& style, qreal lineGap)
 {
     const QFont f = font(style.family, kReference, style.bold);
     const QFontMetricsF fm(f);
     std::vector<Letters> built;
     qreal widest = 0;
-    for (const QString &line : lines) {
+    for (const QString& line : lines) {
         built.push_back(buildLetters(line, f));
         widest = std::max(widest, built.back().all.boundingRect().right());
     }
@@ -242,8 +238,8 @@ void fitLines(QPainter &p, const QRectF &box, const QStringList &lines, const Te
     }
 }
 
-qreal paragraph(QPainter &p, const QRectF &box, const QString &text, const QFont &f,
-                const QColor &colour, Qt::Alignment align)
+qreal paragraph(QPainter& p, const QRectF& box, const QString& text, const QFont& f, const QColor& colour,
+                Qt::Alignment align)
 {
     p.save();
     p.setFont(f);
@@ -254,7 +250,7 @@ qreal paragraph(QPainter &p, const QRectF &box, const QString &text, const QFont
     return used.height();
 }
 
-void digit(QPainter &p, const QRectF &box, const QString &digits, const QColor &colour)
+void digit(QPainter& p, const QRectF& box, const QString& digits, const QColor& colour)
 {
     TextStyle s;
     s.family = Sans;
@@ -269,8 +265,7 @@ void digit(QPainter &p, const QRectF &box, const QString &digits, const QColor &
 
 // ---------------------------------------------------------------- figures
 
-Unit::Unit(QPainter &p, const QRectF &box, qreal w, qreal h, bool mirror)
-    : m_p(p)
+Unit::Unit(QPainter& p, const QRectF& box, qreal w, qreal h, bool mirror) : m_p(p)
 {
     p.save();
     const qreal s = std::min(box.width() / w, box.height() / h);
@@ -286,12 +281,12 @@ Unit::~Unit()
 
 namespace {
 
-QPen outlinePen(const QColor &c, qreal width)
+QPen outlinePen(const QColor& c, qreal width)
 {
     return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-QPainterPath ellipsePath(const QPointF &c, qreal rx, qreal ry, qreal rotate = 0)
+QPainterPath ellipsePath(const QPointF& c, qreal rx, qreal ry, qreal rotate = 0)
 {
     QPainterPath path;
     path.addEllipse(c, rx, ry);
@@ -304,7 +299,7 @@ QPainterPath ellipsePath(const QPointF &c, qreal rx, qreal ry, qreal rotate = 0)
     return t.map(path);
 }
 
-void eye(QPainter &p, const QPointF &c, qreal r, bool white = true)
+void eye(QPainter& p, const QPointF& c, qreal r, bool white = true)
 {
     p.setPen(Qt::NoPen);
     if (white) {
@@ -317,7 +312,7 @@ void eye(QPainter &p, const QPointF &c, qreal r, bool white = true)
     p.drawEllipse(c + QPointF(-r * 0.35, -r * 0.4), r * 0.38, r * 0.38);
 }
 
-QBrush roundGlow(const QPointF &c, qreal r, const QColor &colour)
+QBrush roundGlow(const QPointF& c, qreal r, const QColor& colour)
 {
     QRadialGradient g(c, r, c - QPointF(r * 0.35, r * 0.4));
     g.setColorAt(0.0, lighter(colour, 175));
@@ -328,7 +323,7 @@ QBrush roundGlow(const QPointF &c, qreal r, const QColor &colour)
 
 } // namespace
 
-void face(QPainter &p, const QRectF &box, Mood mood, const QColor &skin)
+void face(QPainter& p, const QRectF& box, Mood mood, const QColor& skin)
 {
     Unit u(p, box, 100, 100);
     p.setPen(outlinePen(darker(skin, 200), 3));
@@ -353,7 +348,7 @@ void face(QPainter &p, const QRectF &box, Mood mood, const QColor &skin)
     p.drawPath(mouth);
 }
 
-void sun(QPainter &p, const QRectF &box, bool withFace)
+void sun(QPainter& p, const QRectF& box, bool withFace)
 {
     Unit u(p, box, 100, 100);
     const QPointF c(50, 50);
@@ -391,7 +386,7 @@ void sun(QPainter &p, const QRectF &box, bool withFace)
     p.drawPath(mouth);
 }
 
-void cloud(QPainter &p, const QRectF &box)
+void cloud(QPainter& p, const QRectF& box)
 {
     Unit u(p, box, 100, 60);
     QPainterPath path = ellipsePath(QPointF(28, 36), 18, 16);
@@ -408,8 +403,7 @@ void cloud(QPainter &p, const QRectF &box)
     p.drawPath(path);
 }
 
-void leaf(QPainter &p, const QPointF &base, qreal length, qreal angleDegrees,
-          const QColor &colour)
+void leaf(QPainter& p, const QPointF& base, qreal length, qreal angleDegrees, const QColor& colour)
 {
     p.save();
     p.translate(base);
@@ -428,7 +422,7 @@ void leaf(QPainter &p, const QPointF &base, qreal length, qreal angleDegrees,
     p.restore();
 }
 
-void branch(QPainter &p, const QPointF &from, const QPointF &to, qreal thickness)
+void branch(QPainter& p, const QPointF& from, const QPointF& to, qreal thickness)
 {
     p.save();
     const QColor bark(125, 78, 38);
@@ -441,7 +435,7 @@ void branch(QPainter &p, const QPointF &from, const QPointF &to, qreal thickness
     p.restore();
 }
 
-void bird(QPainter &p, const QRectF &box, const QColor &body, bool facingRight)
+void bird(QPainter& p, const QRectF& box, const QColor& body, bool facingRight)
 {
     Unit u(p, box, 100, 80, !facingRight);
     const QColor edge = darker(body, 170);
@@ -481,7 +475,7 @@ void bird(QPainter &p, const QRectF &box, const QColor &body, bool facingRight)
     eye(p, QPointF(75, 25), 3.2);
 }
 
-void fish(QPainter &p, const QRectF &box, const QColor &body, bool facingRight)
+void fish(QPainter& p, const QRectF& box, const QColor& body, bool facingRight)
 {
     Unit u(p, box, 100, 60, !facingRight);
     const QColor edge = darker(body, 170);
@@ -522,7 +516,7 @@ void fish(QPainter &p, const QRectF &box, const QColor &body, bool facingRight)
     p.drawArc(QRectF(82, 30, 9, 7), 200 * 16, 120 * 16);
 }
 
-void duck(QPainter &p, const QRectF &box, bool facingRight)
+void duck(QPainter& p, const QRectF& box, bool facingRight)
 {
     Unit u(p, box, 100, 90, !facingRight);
     // water
@@ -554,7 +548,7 @@ void duck(QPainter &p, const QRectF &box, bool facingRight)
     bg.setColorAt(1, QColor(215, 220, 235));
     p.setPen(outlinePen(edge, 2));
     p.setBrush(bg);
-    p.drawPath(ellipsePath(QPointF(67, 45), 9, 15));  // neck
+    p.drawPath(ellipsePath(QPointF(67, 45), 9, 15)); // neck
     p.drawPath(bodyPath);
     QPainterPath wing;
     wing.moveTo(62, 56);
@@ -582,7 +576,7 @@ void duck(QPainter &p, const QRectF &box, bool facingRight)
     eye(p, QPointF(74, 24), 2.8, false);
 }
 
-void duckling(QPainter &p, const QRectF &box, bool facingRight)
+void duckling(QPainter& p, const QRectF& box, bool facingRight)
 {
     Unit u(p, box, 100, 90, !facingRight);
     const QColor yellow(255, 215, 30);
@@ -619,7 +613,7 @@ void duckling(QPainter &p, const QRectF &box, bool facingRight)
     p.drawEllipse(QPointF(70, 39), 4.5, 3.5);
 }
 
-void rabbit(QPainter &p, const QRectF &box, const QColor &fur)
+void rabbit(QPainter& p, const QRectF& box, const QColor& fur)
 {
     Unit u(p, box, 100, 110);
     const QColor edge(120, 120, 135);
@@ -668,7 +662,7 @@ void rabbit(QPainter &p, const QRectF &box, const QColor &fur)
     p.drawArc(QRectF(50, 56, 7, 6), 180 * 16, 180 * 16);
 }
 
-void bee(QPainter &p, const QRectF &box, bool facingRight)
+void bee(QPainter& p, const QRectF& box, bool facingRight)
 {
     Unit u(p, box, 100, 80, !facingRight);
     const QColor dark(40, 35, 30);
@@ -713,7 +707,7 @@ void bee(QPainter &p, const QRectF &box, bool facingRight)
     p.drawPath(ellipsePath(QPointF(56, 19), 11, 17, 20));
 }
 
-void parrot(QPainter &p, const QRectF &box, bool facingRight)
+void parrot(QPainter& p, const QRectF& box, bool facingRight)
 {
     Unit u(p, box, 80, 110, !facingRight);
     const QColor red(225, 35, 40);
@@ -767,7 +761,7 @@ void parrot(QPainter &p, const QRectF &box, bool facingRight)
     p.drawPath(ellipsePath(QPointF(63, 36), 4, 3));
 }
 
-void apple(QPainter &p, const QRectF &box, const QColor &colour)
+void apple(QPainter& p, const QRectF& box, const QColor& colour)
 {
     Unit u(p, box, 100, 100);
     QPainterPath body;
@@ -791,7 +785,7 @@ void apple(QPainter &p, const QRectF &box, const QColor &colour)
     leaf(p, QPointF(54, 15), 30, -25);
 }
 
-void pear(QPainter &p, const QRectF &box, const QColor &colour)
+void pear(QPainter& p, const QRectF& box, const QColor& colour)
 {
     Unit u(p, box, 100, 110);
     QPainterPath body;
@@ -812,7 +806,7 @@ void pear(QPainter &p, const QRectF &box, const QColor &colour)
     leaf(p, QPointF(53, 10), 26, -20);
 }
 
-void balloon(QPainter &p, const QRectF &box, const QColor &colour)
+void balloon(QPainter& p, const QRectF& box, const QColor& colour)
 {
     Unit u(p, box, 60, 100);
     QPainterPath string;
@@ -834,23 +828,21 @@ void balloon(QPainter &p, const QRectF &box, const QColor &colour)
     p.drawPath(ellipsePath(QPointF(20, 22), 5, 9, 30));
 }
 
-void flower(QPainter &p, const QPointF &centre, qreal radius, const QColor &petals)
+void flower(QPainter& p, const QPointF& centre, qreal radius, const QColor& petals)
 {
     p.save();
     p.setPen(outlinePen(darker(petals, 150), std::max(0.6, radius * 0.06)));
-    p.setBrush(glossy(QRectF(centre.x() - radius, centre.y() - radius, radius * 2, radius * 2),
-                      petals));
+    p.setBrush(glossy(QRectF(centre.x() - radius, centre.y() - radius, radius * 2, radius * 2), petals));
     for (int i = 0; i < 6; ++i) {
         const double a = i * std::numbers::pi / 3;
-        p.drawEllipse(centre + QPointF(std::cos(a), std::sin(a)) * radius * 0.55,
-                      radius * 0.45, radius * 0.45);
+        p.drawEllipse(centre + QPointF(std::cos(a), std::sin(a)) * radius * 0.55, radius * 0.45, radius * 0.45);
     }
     p.setBrush(QColor(255, 205, 0));
     p.drawEllipse(centre, radius * 0.38, radius * 0.38);
     p.restore();
 }
 
-void star(QPainter &p, const QPointF &centre, qreal radius, const QColor &colour)
+void star(QPainter& p, const QPointF& centre, qreal radius, const QColor& colour)
 {
     QPolygonF poly;
     for (int i = 0; i < 10; ++i) {
@@ -865,7 +857,7 @@ void star(QPainter &p, const QPointF &centre, qreal radius, const QColor &colour
     p.restore();
 }
 
-void tree(QPainter &p, const QRectF &box)
+void tree(QPainter& p, const QRectF& box)
 {
     Unit u(p, box, 60, 100);
     p.setPen(outlinePen(QColor(90, 55, 25), 1.5));
@@ -880,7 +872,7 @@ void tree(QPainter &p, const QRectF &box)
     p.drawPath(crown);
 }
 
-void figure(QPainter &p, const QRectF &box, const FigureLook &look)
+void figure(QPainter& p, const QRectF& box, const FigureLook& look)
 {
     Unit u(p, box, 100, 130);
     const QColor skinEdge = darker(look.skin, 150);
@@ -951,7 +943,7 @@ void figure(QPainter &p, const QRectF &box, const FigureLook &look)
     p.drawPath(mouth);
 }
 
-void puzzlePiece(QPainter &p, const QRectF &box, const QColor &colour)
+void puzzlePiece(QPainter& p, const QRectF& box, const QColor& colour)
 {
     Unit u(p, box, 100, 100);
     QPainterPath shape;
@@ -968,13 +960,12 @@ void puzzlePiece(QPainter &p, const QRectF &box, const QColor &colour)
     p.drawPath(shape);
 }
 
-void speaker(QPainter &p, const QRectF &box, bool crossedOut)
+void speaker(QPainter& p, const QRectF& box, bool crossedOut)
 {
     Unit u(p, box, 60, 48);
     const QColor body(60, 90, 170);
     QPolygonF cone;
-    cone << QPointF(6, 16) << QPointF(16, 16) << QPointF(31, 4) << QPointF(31, 44)
-         << QPointF(16, 32) << QPointF(6, 32);
+    cone << QPointF(6, 16) << QPointF(16, 16) << QPointF(31, 4) << QPointF(31, 44) << QPointF(16, 32) << QPointF(6, 32);
     p.setPen(outlinePen(darker(body, 170), 2));
     p.setBrush(glossy(QRectF(6, 4, 26, 40), body));
     p.drawPolygon(cone);
@@ -985,7 +976,7 @@ void speaker(QPainter &p, const QRectF &box, bool crossedOut)
     for (qreal r : {8.0, 15.0, 22.0})
         p.drawArc(QRectF(32 - r, 24 - r, 2 * r, 2 * r), -45 * 16, 90 * 16);
     if (crossedOut) {
-        for (const QColor &c : {QColor(255, 255, 255), QColor(230, 20, 20)}) {
+        for (const QColor& c : {QColor(255, 255, 255), QColor(230, 20, 20)}) {
             const qreal w = c == Qt::white ? 8.5 : 5.5;
             p.setPen(QPen(c, w, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(QPointF(6, 5), QPointF(54, 43));
@@ -994,7 +985,7 @@ void speaker(QPainter &p, const QRectF &box, bool crossedOut)
     }
 }
 
-void tick(QPainter &p, const QRectF &box, const QColor &colour)
+void tick(QPainter& p, const QRectF& box, const QColor& colour)
 {
     Unit u(p, box, 100, 100);
     QPainterPath path;
@@ -1008,7 +999,7 @@ void tick(QPainter &p, const QRectF &box, const QColor &colour)
     p.drawPath(path);
 }
 
-void questionMark(QPainter &p, const QRectF &box, const QColor &colour)
+void questionMark(QPainter& p, const QRectF& box, const QColor& colour)
 {
     TextStyle s;
     s.letterColours = {colour};
@@ -1018,7 +1009,7 @@ void questionMark(QPainter &p, const QRectF &box, const QColor &colour)
     fitText(p, box, QStringLiteral("?"), s);
 }
 
-void bar(QPainter &p, const QRectF &box, const QColor &colour)
+void bar(QPainter& p, const QRectF& box, const QColor& colour)
 {
     p.save();
     const QRectF r = box.adjusted(1.5, 1.5, -1.5, -1.5);
@@ -1032,8 +1023,7 @@ void bar(QPainter &p, const QRectF &box, const QColor &colour)
     p.drawRoundedRect(r, radius, radius);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 110));
-    p.drawRoundedRect(QRectF(r.left() + radius * 0.6, r.top() + 3, r.width() - radius * 1.2,
-                             r.height() * 0.3),
+    p.drawRoundedRect(QRectF(r.left() + radius * 0.6, r.top() + 3, r.width() - radius * 1.2, r.height() * 0.3),
                       r.height() * 0.15, r.height() * 0.15);
     p.restore();
 }

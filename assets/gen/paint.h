@@ -25,15 +25,15 @@ inline const QString DejaVu = QStringLiteral("DejaVu Sans");
 // Loads the bundled fonts; stops the generator if one is missing.
 void loadFonts();
 
-QFont font(const QString &family, qreal pixelSize, bool bold = true);
+QFont font(const QString& family, qreal pixelSize, bool bold = true);
 
 // A palette of bright, clearly different colours for children's pictures.
 QColor bright(int index);
 // Lighter and darker companions of a colour, for gradients and outlines.
-QColor lighter(const QColor &c, int percent = 150);
-QColor darker(const QColor &c, int percent = 160);
+QColor lighter(const QColor& c, int percent = 150);
+QColor darker(const QColor& c, int percent = 160);
 // A top-to-bottom gradient from a light tint of `c` to `c`.
-QBrush glossy(const QRectF &box, const QColor &c);
+QBrush glossy(const QRectF& box, const QColor& c);
 
 struct TextStyle {
     QString family = Sans;
@@ -44,54 +44,53 @@ struct TextStyle {
     // Each letter gets a light-to-full gradient of its own colour.
     bool glossyLetters = false;
     QColor outline = Qt::transparent;
-    qreal outlineWidth = 0;  // in pixels of the picture
-    bool shadow = false;     // soft drop shadow down-right
+    qreal outlineWidth = 0; // in pixels of the picture
+    bool shadow = false;    // soft drop shadow down-right
     Qt::Alignment align = Qt::AlignCenter;
     // Letters may be narrowed down to this fraction of their width to fill the box.
     qreal minSqueeze = 1.0;
-    qreal maxPixelSize = 0;  // 0: no limit
+    qreal maxPixelSize = 0; // 0: no limit
 };
 
 // Draws one line of text as large as fits inside box (outline included).
 // Returns the rectangle that the letters cover.
-QRectF fitText(QPainter &p, const QRectF &box, const QString &text, const TextStyle &style);
+QRectF fitText(QPainter& p, const QRectF& box, const QString& text, const TextStyle& style);
 
 // Several lines, all at the size at which the longest fits (each line centred
 // on its own within the box as the style's horizontal alignment says).
-void fitLines(QPainter &p, const QRectF &box, const QStringList &lines, const TextStyle &style,
-              qreal lineGap = 0.15);
+void fitLines(QPainter& p, const QRectF& box, const QStringList& lines, const TextStyle& style, qreal lineGap = 0.15);
 
 // A wrapped paragraph in a plain font; returns the height used.
-qreal paragraph(QPainter &p, const QRectF &box, const QString &text, const QFont &font,
-                const QColor &colour, Qt::Alignment align = Qt::AlignLeft);
+qreal paragraph(QPainter& p, const QRectF& box, const QString& text, const QFont& font, const QColor& colour,
+                Qt::Alignment align = Qt::AlignLeft);
 
 // A thick, glossy, outlined number (one or more digits) filling the box.
-void digit(QPainter &p, const QRectF &box, const QString &digits, const QColor &colour);
+void digit(QPainter& p, const QRectF& box, const QString& digits, const QColor& colour);
 
 // Letters in changing bright colours starting at palette index `first`.
 std::vector<QColor> rainbow(int count, int first = 0);
 
 enum class Mood { Happy, Sad };
 
-void face(QPainter &p, const QRectF &box, Mood mood, const QColor &skin = QColor(255, 214, 40));
-void sun(QPainter &p, const QRectF &box, bool withFace = true);
-void cloud(QPainter &p, const QRectF &box);
-void bird(QPainter &p, const QRectF &box, const QColor &body, bool facingRight = true);
-void branch(QPainter &p, const QPointF &from, const QPointF &to, qreal thickness);
-void leaf(QPainter &p, const QPointF &base, qreal length, qreal angleDegrees,
-          const QColor &colour = QColor(70, 170, 60));
-void fish(QPainter &p, const QRectF &box, const QColor &body, bool facingRight = true);
-void duck(QPainter &p, const QRectF &box, bool facingRight = true);
-void duckling(QPainter &p, const QRectF &box, bool facingRight = true);
-void rabbit(QPainter &p, const QRectF &box, const QColor &fur = QColor(225, 225, 230));
-void bee(QPainter &p, const QRectF &box, bool facingRight = true);
-void parrot(QPainter &p, const QRectF &box, bool facingRight = true);
-void apple(QPainter &p, const QRectF &box, const QColor &colour = QColor(225, 30, 40));
-void pear(QPainter &p, const QRectF &box, const QColor &colour = QColor(190, 210, 50));
-void balloon(QPainter &p, const QRectF &box, const QColor &colour);
-void flower(QPainter &p, const QPointF &centre, qreal radius, const QColor &petals);
-void star(QPainter &p, const QPointF &centre, qreal radius, const QColor &colour);
-void tree(QPainter &p, const QRectF &box);
+void face(QPainter& p, const QRectF& box, Mood mood, const QColor& skin = QColor(255, 214, 40));
+void sun(QPainter& p, const QRectF& box, bool withFace = true);
+void cloud(QPainter& p, const QRectF& box);
+void bird(QPainter& p, const QRectF& box, const QColor& body, bool facingRight = true);
+void branch(QPainter& p, const QPointF& from, const QPointF& to, qreal thickness);
+void leaf(QPainter& p, const QPointF& base, qreal length, qreal angleDegrees,
+          const QColor& colour = QColor(70, 170, 60));
+void fish(QPainter& p, const QRectF& box, const QColor& body, bool facingRight = true);
+void duck(QPainter& p, const QRectF& box, bool facingRight = true);
+void duckling(QPainter& p, const QRectF& box, bool facingRight = true);
+void rabbit(QPainter& p, const QRectF& box, const QColor& fur = QColor(225, 225, 230));
+void bee(QPainter& p, const QRectF& box, bool facingRight = true);
+void parrot(QPainter& p, const QRectF& box, bool facingRight = true);
+void apple(QPainter& p, const QRectF& box, const QColor& colour = QColor(225, 30, 40));
+void pear(QPainter& p, const QRectF& box, const QColor& colour = QColor(190, 210, 50));
+void balloon(QPainter& p, const QRectF& box, const QColor& colour);
+void flower(QPainter& p, const QPointF& centre, qreal radius, const QColor& petals);
+void star(QPainter& p, const QPointF& centre, qreal radius, const QColor& colour);
+void tree(QPainter& p, const QRectF& box);
 // A simple friendly person seen from the front, head and shoulders.
 struct FigureLook {
     QColor skin = QColor(240, 200, 160);
@@ -100,27 +99,27 @@ struct FigureLook {
     QColor collar = Qt::white;
     bool glasses = false;
 };
-void figure(QPainter &p, const QRectF &box, const FigureLook &look = {});
-void puzzlePiece(QPainter &p, const QRectF &box, const QColor &colour);
-void speaker(QPainter &p, const QRectF &box, bool crossedOut);
+void figure(QPainter& p, const QRectF& box, const FigureLook& look = {});
+void puzzlePiece(QPainter& p, const QRectF& box, const QColor& colour);
+void speaker(QPainter& p, const QRectF& box, bool crossedOut);
 // A check mark and a question mark, e.g. for the marks beside answers.
-void tick(QPainter &p, const QRectF &box, const QColor &colour = QColor(30, 170, 50));
-void questionMark(QPainter &p, const QRectF &box, const QColor &colour = QColor(230, 20, 20));
+void tick(QPainter& p, const QRectF& box, const QColor& colour = QColor(30, 170, 50));
+void questionMark(QPainter& p, const QRectF& box, const QColor& colour = QColor(230, 20, 20));
 
 // A rounded "bar" background as used behind menu titles.
-void bar(QPainter &p, const QRectF &box, const QColor &colour);
+void bar(QPainter& p, const QRectF& box, const QColor& colour);
 
 // Runs the drawing in a coordinate system where the rectangle (0, 0, w, h)
 // is fitted into box, centred, keeping its proportions.
 class Unit {
 public:
-    Unit(QPainter &p, const QRectF &box, qreal w, qreal h, bool mirror = false);
+    Unit(QPainter& p, const QRectF& box, qreal w, qreal h, bool mirror = false);
     ~Unit();
-    Unit(const Unit &) = delete;
-    Unit &operator=(const Unit &) = delete;
+    Unit(const Unit&) = delete;
+    Unit& operator=(const Unit&) = delete;
 
 private:
-    QPainter &m_p;
+    QPainter& m_p;
 };
 
 } // namespace paint

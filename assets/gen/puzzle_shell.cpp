@@ -13,60 +13,92 @@ using namespace paint;
 namespace {
 
 struct PuzzleTexts {
-    const char *code;
-    const char *banner;      // the course program's name
-    const char *titlePhrase; // nullptr: the edition shows none
-    const char *bars[5];     // the main menu's section bars, number included
-    const char *rebus;       // section titles
-    const char *memory;
-    const char *square;
-    const char *gymnastics;
-    const char *figures;     // the word on the figure memory entry
-    const char *region;      // place pictures: neutral words only
-    const char *city;
-    const char *school;
+    const char* code;
+    const char* banner;      // the course program's name
+    const char* titlePhrase; // nullptr: the edition shows none
+    const char* bars[5];     // the main menu's section bars, number included
+    const char* rebus;       // section titles
+    const char* memory;
+    const char* square;
+    const char* gymnastics;
+    const char* figures; // the word on the figure memory entry
+    const char* region;  // place pictures: neutral words only
+    const char* city;
+    const char* school;
 };
 
 const PuzzleTexts kTexts[] = {
-    {"tk", "Kelvora", nullptr,
+    {"tk",
+     "Kelvora",
+     nullptr,
      {"1. Hut uly we hut kiçi sanlar", "2. Görmek ýadyňy saklamak türgenleşigi", "3. Jadylaýan rebus",
       "4. Akyl gimnastikasy", "5. Jadyly kwadrat"},
-     "Jadylaýan rebus", "Görmek ýadyňy saklamak türgenleşigi", "Jadyly kwadrat", "Akyl gimnastikasy",
-     "Şekiller", "Welaýat we etrap", "Şäher", "Mekdep"},
-    {"qq", "Kelvora", "Zumbakor matematika",
-     {"1. Eń úlken, eń kishi sanlar", "2. Kórip este saqlaw shınıǵıwı", "3. Zumbakor rebus",
-      "4. Aqılıy gimnastika", "5. Zumbakor kvadrat"},
-     "Zumbakor rebus", "Kórip este saqlaw shınıǵıwı", "Zumbakor kvadrat", "Aqılıy gimnastika",
-     "Figuralar", "Walayat hám rayon", "Qala", "Mektep"},
-    {"kz", "Келвора", "Зумбакор математика",
-     {"1. Ең үлкен, ең кіші сандар", "2. Көріп есте сақтау шынығуы", "3. Зумбакор ребус",
-      "4. Ақылды гимнастика", "5. Зумбакор квадрат"},
-     "Зумбакор ребус", "Көріп есте сақтау шынығуы", "Зумбакор квадрат", "Ақылды гимнастика",
-     "Фигуралар", "Облыс және аудан", "Қала", "Мектеп"},
-    {"ru", "Келвора", "Волшебная математика",
-     {"1. Самое большое и самое маленькое число", "2. Тренировка зрительной памяти",
-      "3. Волшебный ребус", "4. Мозговая тренировка", "5. Магический квадрат"},
-     "Волшебный ребус", "Тренировка зрительной памяти", "Магический квадрат", "Мозговая тренировка",
-     "Фигуры", "Область и район", "Город", "Школа"},
+     "Jadylaýan rebus",
+     "Görmek ýadyňy saklamak türgenleşigi",
+     "Jadyly kwadrat",
+     "Akyl gimnastikasy",
+     "Şekiller",
+     "Welaýat we etrap",
+     "Şäher",
+     "Mekdep"},
+    {"qq",
+     "Kelvora",
+     "Zumbakor matematika",
+     {"1. Eń úlken, eń kishi sanlar", "2. Kórip este saqlaw shınıǵıwı", "3. Zumbakor rebus", "4. Aqılıy gimnastika",
+      "5. Zumbakor kvadrat"},
+     "Zumbakor rebus",
+     "Kórip este saqlaw shınıǵıwı",
+     "Zumbakor kvadrat",
+     "Aqılıy gimnastika",
+     "Figuralar",
+     "Walayat hám rayon",
+     "Qala",
+     "Mektep"},
+    {"kz",
+     "Келвора",
+     "Зумбакор математика",
+     {"1. Ең үлкен, ең кіші сандар", "2. Көріп есте сақтау шынығуы", "3. Зумбакор ребус", "4. Ақылды гимнастика",
+      "5. Зумбакор квадрат"},
+     "Зумбакор ребус",
+     "Көріп есте сақтау шынығуы",
+     "Зумбакор квадрат",
+     "Ақылды гимнастика",
+     "Фигуралар",
+     "Облыс және аудан",
+     "Қала",
+     "Мектеп"},
+    {"ru",
+     "Келвора",
+     "Волшебная математика",
+     {"1. Самое большое и самое маленькое число", "2. Тренировка зрительной памяти", "3. Волшебный ребус",
+      "4. Мозговая тренировка", "5. Магический квадрат"},
+     "Волшебный ребус",
+     "Тренировка зрительной памяти",
+     "Магический квадрат",
+     "Мозговая тренировка",
+     "Фигуры",
+     "Область и район",
+     "Город",
+     "Школа"},
 };
 
-QString u(const char *text)
+QString u(const char* text)
 {
     return QString::fromUtf8(text);
 }
 
-QString name(const char *stem, const char *code)
+QString name(const char* stem, const char* code)
 {
     return QStringLiteral("puzzle/%1_%2").arg(QLatin1String(stem), QLatin1String(code));
 }
 
-bool bigBanner(const PuzzleTexts &t)
+bool bigBanner(const PuzzleTexts& t)
 {
     return QLatin1String(t.code) == QLatin1String("kz") || QLatin1String(t.code) == QLatin1String("ru");
 }
 
 // A soft light plate behind words, so that they read well on the landscape.
-void plate(QPainter &p, const QRectF &box)
+void plate(QPainter& p, const QRectF& box)
 {
     p.save();
     p.setPen(QPen(QColor(255, 255, 255, 220), 2));
@@ -75,7 +107,7 @@ void plate(QPainter &p, const QRectF &box)
     p.restore();
 }
 
-void bannerPicture(QPainter &p, int W, int H, const QString &title)
+void bannerPicture(QPainter& p, int W, int H, const QString& title)
 {
     TextStyle s;
     s.family = DejaVu;
@@ -92,7 +124,7 @@ void bannerPicture(QPainter &p, int W, int H, const QString &title)
 
 // A section bar: the number, a point and the title in one colour, on a light plate that
 // ends with the words.
-void sectionBar(QPainter &p, int W, int H, const QString &text, const QColor &colour)
+void sectionBar(QPainter& p, int W, int H, const QString& text, const QColor& colour)
 {
     TextStyle s;
     s.family = DejaVu;
@@ -118,7 +150,7 @@ void sectionBar(QPainter &p, int W, int H, const QString &text, const QColor &co
 
 // A section title: the words in changing bright colours, `right` pixels at the right end
 // left free where the picture stands too far right to be seen whole.
-void sectionTitle(QPainter &p, int W, int H, const QString &text, int firstColour, int right = 0)
+void sectionTitle(QPainter& p, int W, int H, const QString& text, int firstColour, int right = 0)
 {
     TextStyle s;
     s.family = DejaVu;
@@ -133,7 +165,7 @@ void sectionTitle(QPainter &p, int W, int H, const QString &text, int firstColou
 
 // The figure memory entry: a circle, a square and a triangle with the word, above it
 // on a tall picture and beside it on a low one.
-void figureWord(QPainter &p, int W, int H, const QString &word)
+void figureWord(QPainter& p, int W, int H, const QString& word)
 {
     const bool low = H < 60;
     const qreal side = low ? H * 0.55 : std::min<qreal>(H * 0.58, 40);
@@ -163,7 +195,7 @@ void figureWord(QPainter &p, int W, int H, const QString &word)
 }
 
 // Yellow words of a place picture.
-void placeWords(QPainter &p, int W, int H, const QString &text)
+void placeWords(QPainter& p, int W, int H, const QString& text)
 {
     TextStyle s;
     s.family = DejaVu;
@@ -277,33 +309,32 @@ REGISTER_ASSETS
                                         QColor(0, 120, 110), QColor(230, 20, 20)};
     static const int barWidths[] = {646, 839, 517, 517, 517};
     static const int barHeights[] = {65, 68, 65, 65, 65};
-    for (const PuzzleTexts &t : kTexts) {
+    for (const PuzzleTexts& t : kTexts) {
         const bool big = bigBanner(t);
         addPicture(name("banner", t.code), big ? 709 : 517, big ? 85 : 65, Png,
-                   [&t](QPainter &p, int W, int H) { bannerPicture(p, W, H, u(t.banner)); });
+                   [&t](QPainter& p, int W, int H) { bannerPicture(p, W, H, u(t.banner)); });
         if (t.titlePhrase)
             addPicture(name("phrase", t.code), big ? 567 : 517, big ? 71 : 65, Png,
-                       [&t](QPainter &p, int W, int H) { sectionTitle(p, W, H, u(t.titlePhrase), 0); });
+                       [&t](QPainter& p, int W, int H) { sectionTitle(p, W, H, u(t.titlePhrase), 0); });
         for (int k = 0; k < 5; ++k)
             addPicture(QStringLiteral("puzzle/bar%1_%2").arg(k + 1).arg(QLatin1String(t.code)), barWidths[k],
-                       barHeights[k], Png, [&t, k](QPainter &p, int W, int H) {
-                           sectionBar(p, W, H, u(t.bars[k]), barColours[k]);
-                       });
+                       barHeights[k], Png,
+                       [&t, k](QPainter& p, int W, int H) { sectionBar(p, W, H, u(t.bars[k]), barColours[k]); });
         addPicture(name("title_rebus", t.code), 425, 71, Png,
-                   [&t](QPainter &p, int W, int H) { sectionTitle(p, W, H, u(t.rebus), 2); });
+                   [&t](QPainter& p, int W, int H) { sectionTitle(p, W, H, u(t.rebus), 2); });
         addPicture(name("title_memory", t.code), 839, 68, Png,
-                   [&t](QPainter &p, int W, int H) { sectionTitle(p, W, H, u(t.memory), 4, 100); });
+                   [&t](QPainter& p, int W, int H) { sectionTitle(p, W, H, u(t.memory), 4, 100); });
         addPicture(name("title_square", t.code), 425, 71, Png,
-                   [&t](QPainter &p, int W, int H) { sectionTitle(p, W, H, u(t.square), 6); });
+                   [&t](QPainter& p, int W, int H) { sectionTitle(p, W, H, u(t.square), 6); });
         addPicture(name("title_gymnastics", t.code), 567, 71, Png,
-                   [&t](QPainter &p, int W, int H) { sectionTitle(p, W, H, u(t.gymnastics), 8); });
+                   [&t](QPainter& p, int W, int H) { sectionTitle(p, W, H, u(t.gymnastics), 8); });
         addPicture(name("figures", t.code), 198, big ? 43 : 71, Png,
-                   [&t](QPainter &p, int W, int H) { figureWord(p, W, H, u(t.figures)); });
+                   [&t](QPainter& p, int W, int H) { figureWord(p, W, H, u(t.figures)); });
         addPicture(name("region", t.code), 425, 28, Png,
-                   [&t](QPainter &p, int W, int H) { placeWords(p, W, H, u(t.region)); });
+                   [&t](QPainter& p, int W, int H) { placeWords(p, W, H, u(t.region)); });
         addPicture(name("city", t.code), 170, 28, Png,
-                   [&t](QPainter &p, int W, int H) { placeWords(p, W, H, u(t.city)); });
+                   [&t](QPainter& p, int W, int H) { placeWords(p, W, H, u(t.city)); });
         addPicture(name("school", t.code), 170, 28, Png,
-                   [&t](QPainter &p, int W, int H) { placeWords(p, W, H, u(t.school)); });
+                   [&t](QPainter& p, int W, int H) { placeWords(p, W, H, u(t.school)); });
     }
 }

@@ -19,37 +19,43 @@ using namespace paint;
 
 namespace {
 
-using Scene = std::function<void(QPainter &)>;
+using Scene = std::function<void(QPainter&)>;
 
-int px(int twips) { return int(std::lround(twips / 15.0)); }
+int px(int twips)
+{
+    return int(std::lround(twips / 15.0));
+}
 
 // A part of a scene: the picture at (left, top) twips shows the scene's pixels there.
-void part(const QString &name, int leftTw, int topTw, int w, int h, Scene scene)
+void part(const QString& name, int leftTw, int topTw, int w, int h, Scene scene)
 {
-    addPicture(name, w, h, Png, [=](QPainter &p, int, int) {
+    addPicture(name, w, h, Png, [=](QPainter& p, int, int) {
         p.translate(-px(leftTw), -px(topTw));
         scene(p);
     });
 }
 
 // Six tiles of one painting, left, top, width, height in twips, top left tile first.
-void tiles(const char *stem, const std::array<QRect, 6> &t, Scene scene)
+void tiles(const char* stem, const std::array<QRect, 6>& t, Scene scene)
 {
     for (int k = 0; k < 6; ++k)
-        part(QStringLiteral("rebus/%1%2").arg(QLatin1String(stem)).arg(k + 1), t[k].x(), t[k].y(),
-             px(t[k].width()), px(t[k].height()), scene);
+        part(QStringLiteral("rebus/%1%2").arg(QLatin1String(stem)).arg(k + 1), t[k].x(), t[k].y(), px(t[k].width()),
+             px(t[k].height()), scene);
 }
 
-QPen pen(const QColor &c, qreal w) { return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen pen(const QColor& c, qreal w)
+{
+    return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
-void outlined(QPainter &p, const QColor &fill, qreal w = 1.5)
+void outlined(QPainter& p, const QColor& fill, qreal w = 1.5)
 {
     p.setPen(pen(darker(fill, 170), w));
     p.setBrush(fill);
 }
 
 // A child seen from the front, feet at (x, y), h pixels tall; arms up or out.
-void child(QPainter &p, qreal x, qreal y, qreal h, const QColor &coat, const QColor &hat, bool armsUp = false,
+void child(QPainter& p, qreal x, qreal y, qreal h, const QColor& coat, const QColor& hat, bool armsUp = false,
            bool scarf = false)
 {
     const qreal u = h / 10;
@@ -91,7 +97,7 @@ void child(QPainter &p, qreal x, qreal y, qreal h, const QColor &coat, const QCo
     p.drawChord(QRectF(x - u * 1.6, y - u * 10.1, u * 3.2, u * 2.8), 0, 180 * 16);
 }
 
-void snowflakes(QPainter &p, const QRectF &area, int count, unsigned seed)
+void snowflakes(QPainter& p, const QRectF& area, int count, unsigned seed)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
@@ -104,7 +110,7 @@ void snowflakes(QPainter &p, const QRectF &area, int count, unsigned seed)
     }
 }
 
-void leafShape(QPainter &p, const QPointF &c, qreal r, qreal angle, const QColor &colour)
+void leafShape(QPainter& p, const QPointF& c, qreal r, qreal angle, const QColor& colour)
 {
     p.save();
     p.translate(c);
@@ -118,7 +124,7 @@ void leafShape(QPainter &p, const QPointF &c, qreal r, qreal angle, const QColor
     p.restore();
 }
 
-void bareTree(QPainter &p, const QPointF &foot, qreal h)
+void bareTree(QPainter& p, const QPointF& foot, qreal h)
 {
     const QColor bark(110, 75, 50);
     std::function<void(QPointF, qreal, qreal, int)> grow = [&](QPointF from, qreal len, qreal angle, int depth) {
@@ -136,7 +142,7 @@ void bareTree(QPainter &p, const QPointF &foot, qreal h)
 
 // ------------------------------------------------------------------ house
 
-void house(QPainter &p)
+void house(QPainter& p)
 {
     // wall 651..911 x 179..357: bricks above a stone plinth, steps before the door
     QLinearGradient wallFill(0, 179, 0, 335);
@@ -161,7 +167,7 @@ void house(QPainter &p)
     p.drawRect(QRectF(789, 345, 95, 11));
 }
 
-void roof(QPainter &p)
+void roof(QPainter& p)
 {
     QPainterPath r;
     r.moveTo(633, 193);
@@ -182,7 +188,7 @@ void roof(QPainter &p)
     }
 }
 
-void window(QPainter &p)
+void window(QPainter& p)
 {
     outlined(p, Qt::white, 1.5);
     p.drawRect(QRectF(681, 209, 53, 52));
@@ -199,7 +205,7 @@ void window(QPainter &p)
     p.drawRect(QRectF(680, 261, 55, 7));
 }
 
-void door(QPainter &p)
+void door(QPainter& p)
 {
     QLinearGradient g(805, 0, 868, 0);
     g.setColorAt(0, QColor(150, 90, 45));
@@ -215,7 +221,7 @@ void door(QPainter &p)
     p.drawEllipse(QPointF(857, 283), 3.2, 3.2);
 }
 
-void fence(QPainter &p)
+void fence(QPainter& p)
 {
     // grass along the bottom
     p.setPen(Qt::NoPen);
@@ -241,7 +247,7 @@ void fence(QPainter &p)
         p.drawLine(QPointF(x, 357), QPointF(x + 2, 348 + std::fmod(x * 7, 5)));
 }
 
-void appleTree(QPainter &p)
+void appleTree(QPainter& p)
 {
     outlined(p, QColor(130, 85, 45), 1.5);
     p.drawRect(QRectF(532, 196, 14, 68));
@@ -266,7 +272,7 @@ void appleTree(QPainter &p)
 
 // ------------------------------------------------------------------ school
 
-void schoolWall(QPainter &p)
+void schoolWall(QPainter& p)
 {
     QLinearGradient g(0, 131, 0, 331);
     g.setColorAt(0, QColor(255, 236, 180));
@@ -284,7 +290,7 @@ void schoolWall(QPainter &p)
     p.drawRect(QRectF(604, 341, 116, 9));
 }
 
-void schoolRoof(QPainter &p)
+void schoolRoof(QPainter& p)
 {
     QPainterPath r;
     r.moveTo(452, 131);
@@ -300,7 +306,7 @@ void schoolRoof(QPainter &p)
     p.drawPath(r);
 }
 
-void schoolWindows(QPainter &p)
+void schoolWindows(QPainter& p)
 {
     const auto pane = [&p](qreal x, qreal y) {
         outlined(p, Qt::white, 1.2);
@@ -321,7 +327,7 @@ void schoolWindows(QPainter &p)
         pane(x, 238);
 }
 
-void schoolDoor(QPainter &p)
+void schoolDoor(QPainter& p)
 {
     outlined(p, QColor(90, 60, 40), 2);
     p.drawRect(QRectF(622, 225, 80, 106));
@@ -340,7 +346,7 @@ void schoolDoor(QPainter &p)
     }
 }
 
-void trafficLight(QPainter &p)
+void trafficLight(QPainter& p)
 {
     outlined(p, QColor(90, 90, 95), 1);
     p.drawRect(QRectF(867, 288, 8, 98));
@@ -358,7 +364,7 @@ void trafficLight(QPainter &p)
     }
 }
 
-void street(QPainter &p, const QString &word)
+void street(QPainter& p, const QString& word)
 {
     // pavement, kerb, road with its middle line and a zebra crossing, the school's board
     p.setPen(Qt::NoPen);
@@ -390,9 +396,12 @@ void street(QPainter &p, const QString &word)
 
 // ------------------------------------------------------------------ landscape
 
-qreal hillTop(qreal x) { return 258 - 10 * std::sin((x - 416) / 55.0) - 6 * std::cos((x - 416) / 23.0); }
+qreal hillTop(qreal x)
+{
+    return 258 - 10 * std::sin((x - 416) / 55.0) - 6 * std::cos((x - 416) / 23.0);
+}
 
-void meadow(QPainter &p)
+void meadow(QPainter& p)
 {
     QPainterPath hills;
     hills.moveTo(416, 408);
@@ -431,11 +440,15 @@ void meadow(QPainter &p)
     }
 }
 
-void mountains(QPainter &p)
+void mountains(QPainter& p)
 {
-    const struct { qreal peak, top, half; QColor c; } peaks[] = {
-        {510, 150, 95, QColor(120, 130, 175)}, {800, 160, 92, QColor(110, 120, 165)}, {650, 137, 120, QColor(135, 140, 190)}};
-    for (const auto &m : peaks) {
+    const struct {
+        qreal peak, top, half;
+        QColor c;
+    } peaks[] = {{510, 150, 95, QColor(120, 130, 175)},
+                 {800, 160, 92, QColor(110, 120, 165)},
+                 {650, 137, 120, QColor(135, 140, 190)}};
+    for (const auto& m : peaks) {
         QPainterPath hill;
         hill.moveTo(m.peak - m.half, 284);
         hill.lineTo(m.peak, m.top);
@@ -462,7 +475,7 @@ void mountains(QPainter &p)
     }
 }
 
-void swallow(QPainter &p, const QRectF &box, bool facingRight)
+void swallow(QPainter& p, const QRectF& box, bool facingRight)
 {
     p.save();
     p.translate(box.center());
@@ -497,9 +510,9 @@ void swallow(QPainter &p, const QRectF &box, bool facingRight)
     p.restore();
 }
 
-void rainbowArc(QPainter &p)
+void rainbowArc(QPainter& p)
 {
-    const QColor bands[] = {QColor(230, 30, 30), QColor(250, 140, 0), QColor(250, 225, 0), QColor(60, 190, 60),
+    const QColor bands[] = {QColor(230, 30, 30),  QColor(250, 140, 0), QColor(250, 225, 0), QColor(60, 190, 60),
                             QColor(40, 150, 240), QColor(60, 60, 200), QColor(150, 60, 200)};
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 7; ++i) {
@@ -511,7 +524,7 @@ void rainbowArc(QPainter &p)
 
 // ------------------------------------------------------------------ paintings
 
-void frameAround(QPainter &p, const QRectF &r)
+void frameAround(QPainter& p, const QRectF& r)
 {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(150, 95, 35), 7));
@@ -520,7 +533,7 @@ void frameAround(QPainter &p, const QRectF &r)
     p.drawRect(r.adjusted(6, 6, -6, -6));
 }
 
-void skyAndGround(QPainter &p, const QRectF &r, qreal horizon, QColor skyTop, QColor skyLow, QColor groundTop,
+void skyAndGround(QPainter& p, const QRectF& r, qreal horizon, QColor skyTop, QColor skyLow, QColor groundTop,
                   QColor groundLow)
 {
     QLinearGradient sky(0, r.top(), 0, horizon);
@@ -535,7 +548,7 @@ void skyAndGround(QPainter &p, const QRectF &r, qreal horizon, QColor skyTop, QC
 
 // The autumn painting over (584, 96) to (836, 410): a maple by a lake, a birch, leaves falling,
 // birds flying south.
-void autumn(QPainter &p)
+void autumn(QPainter& p)
 {
     const QRectF r(584, 96, 252, 314);
     skyAndGround(p, r, 300, QColor(150, 200, 240), QColor(250, 225, 170), QColor(210, 170, 70), QColor(160, 110, 40));
@@ -576,7 +589,8 @@ void autumn(QPainter &p)
     p.setPen(pen(QColor(120, 75, 40), 5));
     p.drawLine(QPointF(764, 260), QPointF(730, 215));
     p.drawLine(QPointF(768, 250), QPointF(805, 205));
-    const QColor autumnColours[] = {QColor(235, 90, 30), QColor(250, 190, 30), QColor(210, 50, 40), QColor(245, 140, 20)};
+    const QColor autumnColours[] = {QColor(235, 90, 30), QColor(250, 190, 30), QColor(210, 50, 40),
+                                    QColor(245, 140, 20)};
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 16; ++i) {
         p.setBrush(autumnColours[i % 4]);
@@ -590,7 +604,7 @@ void autumn(QPainter &p)
 
 // The winter painting over (576, 96) to (830, 410): sledging down a hill, skiing, skating on a
 // pond by a bare tree, building a snowman.
-void winter(QPainter &p)
+void winter(QPainter& p)
 {
     const QRectF r(576, 96, 253, 313);
     skyAndGround(p, r, 230, QColor(150, 180, 225), QColor(215, 230, 245), QColor(245, 250, 255), QColor(220, 232, 245));
@@ -649,7 +663,7 @@ void winter(QPainter &p)
 
 // The spring painting over (576, 88) to (828, 404): children hang a birdhouse on a tree,
 // birds come back, a meltwater stream runs between snowdrops.
-void spring(QPainter &p)
+void spring(QPainter& p)
 {
     const QRectF r(576, 88, 250, 315);
     skyAndGround(p, r, 260, QColor(120, 190, 245), QColor(210, 235, 250), QColor(160, 210, 110), QColor(110, 170, 70));
@@ -715,7 +729,7 @@ void spring(QPainter &p)
 
 // The summer painting over (560, 96) to (812, 412): a smiling sun, a big tree, children
 // playing ball and in a sandbox.
-void summer(QPainter &p)
+void summer(QPainter& p)
 {
     const QRectF r(560, 96, 252, 315);
     skyAndGround(p, r, 250, QColor(80, 170, 245), QColor(190, 230, 255), QColor(120, 210, 90), QColor(60, 160, 60));
@@ -771,13 +785,19 @@ const StreetWord kSchool[] = {{"tk", "Mekdep"}, {"qq", "Mektep"}, {"kz", "Мек
 } // namespace
 
 // Row numbers and scene markers: the digit 1 in two sizes, the digits 2 to 6 shared by both.
-PICTURE("rebus/row1", 28, 42, Png) { digit(p, QRectF(1, 1, W - 2, H - 2), QStringLiteral("1"), bright(0)); }
-PICTURE("rebus/marker1", 31, 47, Png) { digit(p, QRectF(1, 1, W - 2, H - 2), QStringLiteral("1"), bright(0)); }
+PICTURE("rebus/row1", 28, 42, Png)
+{
+    digit(p, QRectF(1, 1, W - 2, H - 2), QStringLiteral("1"), bright(0));
+}
+PICTURE("rebus/marker1", 31, 47, Png)
+{
+    digit(p, QRectF(1, 1, W - 2, H - 2), QStringLiteral("1"), bright(0));
+}
 
 REGISTER_ASSETS
 {
     for (int k = 2; k <= 6; ++k)
-        addPicture(QStringLiteral("rebus/digit%1").arg(k), 31, 46, Png, [k](QPainter &p, int W, int H) {
+        addPicture(QStringLiteral("rebus/digit%1").arg(k), 31, 46, Png, [k](QPainter& p, int W, int H) {
             digit(p, QRectF(1, 1, W - 2, H - 2), QString::number(k), bright(k - 1));
         });
 
@@ -793,37 +813,41 @@ REGISTER_ASSETS
     part("rebus/school_windows", 6720, 1920, 355, 220, schoolWindows);
     part("rebus/school_door", 9315, 3360, 82, 107, schoolDoor);
     part("rebus/traffic_light", 12840, 3490, 30, 155, trafficLight);
-    for (const StreetWord &s : kSchool) {
+    for (const StreetWord& s : kSchool) {
         const QString word = QString::fromUtf8(s.word);
         part(QStringLiteral("rebus/street_%1").arg(QLatin1String(s.code)), 6240, 5270, 500, 88,
-             [word](QPainter &p) { street(p, word); });
+             [word](QPainter& p) { street(p, word); });
     }
 
-    tiles("autumn", {QRect(8760, 1440, 1860, 1575), QRect(10620, 1440, 1920, 1560), QRect(8760, 3000, 1875, 1620),
-                     QRect(10620, 3000, 1920, 1590), QRect(8760, 4605, 1860, 1545), QRect(10620, 4560, 1920, 1590)},
+    tiles("autumn",
+          {QRect(8760, 1440, 1860, 1575), QRect(10620, 1440, 1920, 1560), QRect(8760, 3000, 1875, 1620),
+           QRect(10620, 3000, 1920, 1590), QRect(8760, 4605, 1860, 1545), QRect(10620, 4560, 1920, 1590)},
           autumn);
-    tiles("winter", {QRect(8640, 1440, 1890, 1575), QRect(10520, 1440, 1920, 1575), QRect(8640, 3000, 1875, 1590),
-                     QRect(10520, 3000, 1920, 1590), QRect(8640, 4560, 1890, 1575), QRect(10520, 4560, 1920, 1590)},
+    tiles("winter",
+          {QRect(8640, 1440, 1890, 1575), QRect(10520, 1440, 1920, 1575), QRect(8640, 3000, 1875, 1590),
+           QRect(10520, 3000, 1920, 1590), QRect(8640, 4560, 1890, 1575), QRect(10520, 4560, 1920, 1590)},
           winter);
-    tiles("spring", {QRect(8640, 1320, 1875, 1575), QRect(10522, 1320, 1875, 1575), QRect(8640, 2880, 1875, 1605),
-                     QRect(10522, 2880, 1905, 1605), QRect(8640, 4475, 1875, 1575), QRect(10522, 4475, 1890, 1590)},
+    tiles("spring",
+          {QRect(8640, 1320, 1875, 1575), QRect(10522, 1320, 1875, 1575), QRect(8640, 2880, 1875, 1605),
+           QRect(10522, 2880, 1905, 1605), QRect(8640, 4475, 1875, 1575), QRect(10522, 4475, 1890, 1590)},
           spring);
-    tiles("summer", {QRect(8400, 1440, 1875, 1590), QRect(10275, 1440, 1905, 1545), QRect(8400, 3000, 1875, 1575),
-                     QRect(10275, 2985, 1905, 1605), QRect(8400, 4575, 1875, 1590), QRect(10275, 4575, 1905, 1605)},
+    tiles("summer",
+          {QRect(8400, 1440, 1875, 1590), QRect(10275, 1440, 1905, 1545), QRect(8400, 3000, 1875, 1575),
+           QRect(10275, 2985, 1905, 1605), QRect(8400, 4575, 1875, 1590), QRect(10275, 4575, 1905, 1605)},
           summer);
 
-    part("rebus/sun_clouds", 10920, 1200, 193, 109, [](QPainter &p) {
+    part("rebus/sun_clouds", 10920, 1200, 193, 109, [](QPainter& p) {
         sun(p, QRectF(800, 82, 88, 88), true);
         cloud(p, QRectF(730, 118, 84, 50));
         cloud(p, QRectF(852, 142, 68, 44));
     });
     part("rebus/mountains", 6240, 2040, 475, 148, mountains);
     part("rebus/meadow", 6240, 1080, 510, 336, meadow);
-    part("rebus/tree_a", 6600, 3120, 113, 174, [](QPainter &p) { tree(p, QRectF(440, 208, 113, 174)); });
-    part("rebus/tree_b", 12000, 3120, 113, 165, [](QPainter &p) { tree(p, QRectF(800, 208, 113, 165)); });
+    part("rebus/tree_a", 6600, 3120, 113, 174, [](QPainter& p) { tree(p, QRectF(440, 208, 113, 174)); });
+    part("rebus/tree_b", 12000, 3120, 113, 165, [](QPainter& p) { tree(p, QRectF(800, 208, 113, 165)); });
     part("rebus/rainbow", 6240, 1680, 234, 115, rainbowArc);
     addPicture("rebus/swallow_left", 39, 35, Png,
-               [](QPainter &p, int W, int H) { swallow(p, QRectF(0, 0, W, H), false); });
+               [](QPainter& p, int W, int H) { swallow(p, QRectF(0, 0, W, H), false); });
     addPicture("rebus/swallow_right", 39, 35, Png,
-               [](QPainter &p, int W, int H) { swallow(p, QRectF(0, 0, W, H), true); });
+               [](QPainter& p, int W, int H) { swallow(p, QRectF(0, 0, W, H), true); });
 }

@@ -18,7 +18,7 @@ Sound silence(double seconds)
     return Sound(static_cast<size_t>(std::max(0.0, seconds) * kSampleRate), 0.0f);
 }
 
-Sound glide(double fromFreq, double toFreq, double seconds, const Timbre &timbre, double gain)
+Sound glide(double fromFreq, double toFreq, double seconds, const Timbre& timbre, double gain)
 {
     const auto count = static_cast<size_t>(seconds * kSampleRate);
     Sound out(count);
@@ -46,12 +46,12 @@ Sound glide(double fromFreq, double toFreq, double seconds, const Timbre &timbre
     return out;
 }
 
-Sound note(double freq, double seconds, const Timbre &timbre, double gain)
+Sound note(double freq, double seconds, const Timbre& timbre, double gain)
 {
     return glide(freq, freq, seconds, timbre, gain);
 }
 
-void mix(Sound &into, const Sound &part, double atSeconds, double gain)
+void mix(Sound& into, const Sound& part, double atSeconds, double gain)
 {
     const auto start = static_cast<size_t>(std::max(0.0, atSeconds) * kSampleRate);
     if (into.size() < start + part.size())
@@ -60,7 +60,7 @@ void mix(Sound &into, const Sound &part, double atSeconds, double gain)
         into[start + i] += static_cast<float>(gain * part[i]);
 }
 
-void normalize(Sound &sound, double peak)
+void normalize(Sound& sound, double peak)
 {
     float loudest = 0.0f;
     for (float v : sound)
@@ -68,11 +68,11 @@ void normalize(Sound &sound, double peak)
     if (loudest <= 0.0f)
         return;
     const auto factor = static_cast<float>(peak / loudest);
-    for (float &v : sound)
+    for (float& v : sound)
         v *= factor;
 }
 
-QByteArray wavBytes(const Sound &sound)
+QByteArray wavBytes(const Sound& sound)
 {
     const quint32 dataSize = quint32(sound.size() * 2);
     QByteArray out;
@@ -92,8 +92,8 @@ QByteArray wavBytes(const Sound &sound)
     out.append("WAVE", 4);
     out.append("fmt ", 4);
     put32(16);
-    put16(1);  // PCM
-    put16(1);  // mono
+    put16(1); // PCM
+    put16(1); // mono
     put32(kSampleRate);
     put32(kSampleRate * 2);
     put16(2);

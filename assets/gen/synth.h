@@ -10,8 +10,8 @@
 
 namespace synth {
 
-using assetgen::Sound;
 using assetgen::kSampleRate;
+using assetgen::Sound;
 
 // Frequency of a MIDI note number (69 = A4 = 440 Hz).
 double midiFreq(double note);
@@ -27,15 +27,14 @@ struct Timbre {
 
 Sound silence(double seconds);
 // One note of the given frequency and length.
-Sound note(double freq, double seconds, const Timbre &timbre = {}, double gain = 1.0);
+Sound note(double freq, double seconds, const Timbre& timbre = {}, double gain = 1.0);
 // A note whose pitch glides from one frequency to another.
-Sound glide(double fromFreq, double toFreq, double seconds, const Timbre &timbre = {},
-            double gain = 1.0);
+Sound glide(double fromFreq, double toFreq, double seconds, const Timbre& timbre = {}, double gain = 1.0);
 // Adds `part` into `into` starting at `atSeconds`, growing `into` as needed.
-void mix(Sound &into, const Sound &part, double atSeconds, double gain = 1.0);
+void mix(Sound& into, const Sound& part, double atSeconds, double gain = 1.0);
 // Scales so that the loudest sample has the given peak.
-void normalize(Sound &sound, double peak = 0.8);
+void normalize(Sound& sound, double peak = 0.8);
 // RIFF WAV, mono, kSampleRate, 16-bit.
-QByteArray wavBytes(const Sound &sound);
+QByteArray wavBytes(const Sound& sound);
 
 } // namespace synth

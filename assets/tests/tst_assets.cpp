@@ -26,12 +26,12 @@ struct WavFormat {
     qint64 dataBytes = 0;
 };
 
-WavFormat wavFormat(const QByteArray &bytes)
+WavFormat wavFormat(const QByteArray& bytes)
 {
     WavFormat f;
     if (bytes.size() < 44 || !bytes.startsWith("RIFF") || bytes.mid(8, 8) != "WAVEfmt ")
         return f;
-    const char *d = bytes.constData();
+    const char* d = bytes.constData();
     f.channels = qFromLittleEndian<quint16>(d + 22);
     f.rate = int(qFromLittleEndian<quint32>(d + 24));
     f.bits = qFromLittleEndian<quint16>(d + 34);
@@ -40,7 +40,7 @@ WavFormat wavFormat(const QByteArray &bytes)
     return f;
 }
 
-QByteArray readAll(const QString &path)
+QByteArray readAll(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -48,7 +48,7 @@ QByteArray readAll(const QString &path)
     return file.readAll();
 }
 
-int distinctColours(const QImage &image, int enough)
+int distinctColours(const QImage& image, int enough)
 {
     QSet<QRgb> seen;
     for (int y = 0; y < image.height(); y += 2)
@@ -84,7 +84,7 @@ void TestAssets::everyGeneratedPictureLoads_data()
     QTest::addColumn<QSize>("size");
     const QString manifest = QString::fromUtf8(readAll(QStringLiteral(ASSET_GEN_DIR "/pictures.txt")));
     QVERIFY(!manifest.isEmpty());
-    for (const QString &line : manifest.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    for (const QString& line : manifest.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList f = line.split(QLatin1Char(' '));
         QCOMPARE(f.size(), 4);
         QTest::newRow(qPrintable(f[0])) << f[0] << QSize(f[1].toInt(), f[2].toInt());
@@ -107,7 +107,7 @@ void TestAssets::coursePictures_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<bool>("transparent");
-    auto row = [](const QString &name, QSize size, const char *format, bool transparent) {
+    auto row = [](const QString& name, QSize size, const char* format, bool transparent) {
         QTest::newRow(qPrintable(name)) << name << size << QByteArray(format) << transparent;
     };
     row("course/squared", {984, 770}, "jpg", false);
@@ -125,7 +125,7 @@ void TestAssets::coursePictures_data()
     row("course/banner_qq", {517, 65}, "png", true);
     for (int n = 1; n <= 10; ++n)
         row(QStringLiteral("course/digit%1").arg(n), {57, 85}, "png", true);
-    for (const char *lang : {"tk", "uz", "ru", "kz"}) {
+    for (const char* lang : {"tk", "uz", "ru", "kz"}) {
         const QString l = QString::fromLatin1(lang);
         row("course/intro_" + l, {984, 770}, "png", false);
         row("course/banner_" + l, {517, 65}, "png", true);
@@ -161,14 +161,13 @@ void TestAssets::coursePictures()
 
 void TestAssets::fontsLoadFromResources()
 {
-    const QStringList files = {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
-                               "LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf",
-                               "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
+    const QStringList files = {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSerif-Regular.ttf",
+                               "LiberationSerif-Bold.ttf",   "DejaVuSans.ttf",          "DejaVuSans-Bold.ttf"};
     QSet<QString> families;
-    for (const QString &file : files) {
+    for (const QString& file : files) {
         const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + file);
         QVERIFY2(id >= 0, qPrintable(file));
-        for (const QString &family : QFontDatabase::applicationFontFamilies(id))
+        for (const QString& family : QFontDatabase::applicationFontFamilies(id))
             families.insert(family);
     }
     QVERIFY(families.contains("Liberation Sans"));
@@ -183,15 +182,14 @@ void TestAssets::beepIsCompiledIn()
     QCOMPARE(f.channels, 1);
     QCOMPARE(f.rate, 22050);
     QCOMPARE(f.bits, 16);
-    QVERIFY(f.dataBytes > 22050 / 20 * 2);  // longer than 50 ms
+    QVERIFY(f.dataBytes > 22050 / 20 * 2); // longer than 50 ms
 }
 
 void TestAssets::courseSoundFilesBesidePrograms_data()
 {
     QTest::addColumn<QString>("fileName");
-    for (const char *name : {"dogri.wav", "dogry.wav", "to'g'ri.wav", "правилно.wav",
-                             "duris.wav", "yalnis.wav", "noto'g'ri.wav", "неправилно.wav",
-                             "qate.wav", "naduris.wav", "1.mp3"})
+    for (const char* name : {"dogri.wav", "dogry.wav", "to'g'ri.wav", "правилно.wav", "duris.wav", "yalnis.wav",
+                             "noto'g'ri.wav", "неправилно.wav", "qate.wav", "naduris.wav", "1.mp3"})
         QTest::newRow(name) << QString::fromUtf8(name);
 }
 
@@ -204,7 +202,7 @@ void TestAssets::courseSoundFilesBesidePrograms()
         // an MPEG audio frame header (or an ID3 tag before it)
         const bool frame = quint8(bytes[0]) == 0xFF && (quint8(bytes[1]) & 0xE0) == 0xE0;
         QVERIFY(frame || bytes.startsWith("ID3"));
-        QVERIFY(bytes.size() > 8 * 1000);  // 64 kbit/s: several seconds
+        QVERIFY(bytes.size() > 8 * 1000); // 64 kbit/s: several seconds
         return;
     }
     const WavFormat f = wavFormat(bytes);
@@ -212,7 +210,7 @@ void TestAssets::courseSoundFilesBesidePrograms()
     QCOMPARE(f.channels, 1);
     QCOMPARE(f.rate, 22050);
     QCOMPARE(f.bits, 16);
-    QVERIFY(f.dataBytes >= 22050 / 5 * 2);  // at least 0.2 s
+    QVERIFY(f.dataBytes >= 22050 / 5 * 2); // at least 0.2 s
 }
 
 QTEST_MAIN(TestAssets)

@@ -18,9 +18,10 @@ class Form18 : public SingleAnswerScreen {
         c.push_back(textBox("Text1", 8640, 2760, 975, 735).backColor(0x00C0FFC0).centred().font(24).tabIndex(1));
         c.push_back(button("Command1", 11880, 6240, 2055, 615, "&Barlamak").tabIndex(2));
         for (int k = 0; k < 10; ++k)
-            c.push_back(button(QStringLiteral("Command%1").arg(3 + k), 2880 + 840 * k, 4560, 615, 615, QString::number(k))
-                            .font(18)
-                            .tabIndex(3 + k));
+            c.push_back(
+                button(QStringLiteral("Command%1").arg(3 + k), 2880 + 840 * k, 4560, 615, 615, QString::number(k))
+                    .font(18)
+                    .tabIndex(3 + k));
         c.push_back(button("Command15", 11280, 4560, 615, 615, "10").tabIndex(13));
         c.push_back(button("Command13", 600, 7200, 2055, 615, "&Yza").tabIndex(15));
 
@@ -37,11 +38,19 @@ class Form18 : public SingleAnswerScreen {
         c.push_back(counter("Label6", 4320, 6360, 0x00FF0000));
         c.push_back(counter("Label8", 9960, 6360, 0x000000FF));
         c.push_back(counter("Label10", 7920, 7200, 0x0000C000));
-        for (const Ctl& h : counterHeadings(lang, {
-                 {"Image50", 840, 6240, "course/heading_right_blue", "Label5", {840, 6240, 3195, 645}, 0x00FF0000},
-                 {"Image49", 6480, 6240, "course/heading_wrong_red", "Label7", {6480, 6240, 3195, 645}, 0x000000FF},
-                 {"Image12", 4320, 7080, "course/heading_total_green", "Label9", {4320, 7080, 3195, 645}, 0x00004000},
-             }))
+        for (const Ctl& h : counterHeadings(
+                 lang,
+                 {
+                     {"Image50", 840, 6240, "course/heading_right_blue", "Label5", {840, 6240, 3195, 645}, 0x00FF0000},
+                     {"Image49", 6480, 6240, "course/heading_wrong_red", "Label7", {6480, 6240, 3195, 645}, 0x000000FF},
+                     {"Image12",
+                      4320,
+                      7080,
+                      "course/heading_total_green",
+                      "Label9",
+                      {4320, 7080, 3195, 645},
+                      0x00004000},
+                 }))
             c.push_back(h);
 
         c.push_back(picture("Image23", 5160, 6360, "course/smile"));

@@ -14,11 +14,17 @@ class Form19 : public SingleAnswerScreen {
         Design d{form("Gosmak").withPicture("course/landscape"), {}};
         auto& c = d.controls;
         c.push_back(button("Command15", 11160, 3360, 615, 615, "10").tabIndex(0));
-        c.push_back(textBox("Text1", 4245, 2040, 975, 735).backColor(0x00C0FFC0).color(0x00FF0000).centred().font(24).tabIndex(1));
+        c.push_back(textBox("Text1", 4245, 2040, 975, 735)
+                        .backColor(0x00C0FFC0)
+                        .color(0x00FF0000)
+                        .centred()
+                        .font(24)
+                        .tabIndex(1));
         for (int k = 0; k < 10; ++k)
-            c.push_back(button(QStringLiteral("Command%1").arg(3 + k), 2760 + 840 * k, 3360, 615, 615, QString::number(k))
-                            .font(18)
-                            .tabIndex(2 + k));
+            c.push_back(
+                button(QStringLiteral("Command%1").arg(3 + k), 2760 + 840 * k, 3360, 615, 615, QString::number(k))
+                    .font(18)
+                    .tabIndex(2 + k));
         c.push_back(button("Command1", 11880, 5400, 2055, 615, "&Barlamak").tabIndex(12));
         c.push_back(button("Command14", 11880, 6360, 2055, 615, "B&aslamak").tabIndex(13));
         c.push_back(button("Command2", 11880, 6360, 2055, 615, "&Tazeden").tabIndex(14));
@@ -39,11 +45,25 @@ class Form19 : public SingleAnswerScreen {
         c.push_back(counter("Label8", 8520, 0x000000FF));
         c.push_back(counter("Label10", 13080, 0x0000C000));
         const quint32 totalHeading = lang == Lang::Russian ? 0x0080FFFF : 0x0000C000;
-        for (const Ctl& h : counterHeadings(lang, {
-                 {"Image27", 480, 7320, "course/heading_right_yellow", "Label5", {480, 7320, 3195, 645}, 0x00FFFFFF},
-                 {"Image49", 5040, 7320, "course/heading_wrong_red", "Label7", {5040, 7320, 3195, 645}, 0x000000FF},
-                 {"Image12", 9720, 7320, "course/heading_total_pink", "Label9", {9720, 7320, 3195, 645}, totalHeading},
-             }))
+        for (const Ctl& h : counterHeadings(
+                 lang,
+                 {
+                     {"Image27",
+                      480,
+                      7320,
+                      "course/heading_right_yellow",
+                      "Label5",
+                      {480, 7320, 3195, 645},
+                      0x00FFFFFF},
+                     {"Image49", 5040, 7320, "course/heading_wrong_red", "Label7", {5040, 7320, 3195, 645}, 0x000000FF},
+                     {"Image12",
+                      9720,
+                      7320,
+                      "course/heading_total_pink",
+                      "Label9",
+                      {9720, 7320, 3195, 645},
+                      totalHeading},
+                 }))
             c.push_back(h);
 
         // the two faces share one spot, the smiling one on top

@@ -19,9 +19,10 @@ class Form4 : public SingleAnswerScreen {
         c.push_back(button("Command14", 11880, 6120, 2055, 615, "B&aslamak").tabIndex(13));
         c.push_back(button("Command2", 11880, 6120, 2055, 615, "&Tazeden").tabIndex(2));
         for (int k = 0; k < 10; ++k)
-            c.push_back(button(QStringLiteral("Command%1").arg(3 + k), 3120 + 840 * k, 4080, 615, 615, QString::number(k))
-                            .font(18)
-                            .tabIndex(3 + k));
+            c.push_back(
+                button(QStringLiteral("Command%1").arg(3 + k), 3120 + 840 * k, 4080, 615, 615, QString::number(k))
+                    .font(18)
+                    .tabIndex(3 + k));
         c.push_back(button("Command13", 11880, 7080, 2055, 615, "&Yza").tabIndex(14));
 
         c.push_back(label("Label1", 4440, 3000, 975, 735).backColor(0x00C0E0FF).boxed().centred().font(18));
@@ -34,20 +35,24 @@ class Form4 : public SingleAnswerScreen {
         c.push_back(counter("Label6", 5640, 0x00FF0000));
         c.push_back(counter("Label8", 6480, 0x000000FF));
         c.push_back(counter("Label10", 7200, 0x0000C000));
-        for (const Ctl& h : counterHeadings(lang, {
-                 {"Image50", 840, 5520, "course/heading_right_blue", "Label5", {600, 5640, 3795, 645}, 0x00FF0000},
-                 {"Image49", 840, 6360, "course/heading_wrong_red", "Label7", {600, 6480, 3795, 645}, 0x000000FF},
-                 {"Image28", 840, 7080, "course/heading_total_green", "Label9", {600, 7200, 3795, 645}, 0x0000C000},
-             }))
+        for (const Ctl& h : counterHeadings(
+                 lang,
+                 {
+                     {"Image50", 840, 5520, "course/heading_right_blue", "Label5", {600, 5640, 3795, 645}, 0x00FF0000},
+                     {"Image49", 840, 6360, "course/heading_wrong_red", "Label7", {600, 6480, 3795, 645}, 0x000000FF},
+                     {"Image28", 840, 7080, "course/heading_total_green", "Label9", {600, 7200, 3795, 645}, 0x0000C000},
+                 }))
             c.push_back(h);
 
         // the fish of a (left of the plus sign) and of b (right of the question mark)
         const int leftsA[] = {4440, 4440, 3480, 3480, 2400, 2400, 1440, 1440, 480, 480};
         const int leftsB[] = {8880, 8880, 8880, 8880, 8760, 8760, 8640, 8640, 8520, 8520};
         for (int k = 1; k <= 10; ++k)
-            c.push_back(picture(QStringLiteral("Image%1").arg(k), leftsA[k - 1], 1080, QStringLiteral("course/fish_%1").arg(k)));
+            c.push_back(picture(QStringLiteral("Image%1").arg(k), leftsA[k - 1], 1080,
+                                QStringLiteral("course/fish_%1").arg(k)));
         for (int k = 1; k <= 10; ++k)
-            c.push_back(picture(QStringLiteral("Image%1").arg(10 + k), leftsB[k - 1], 1080, QStringLiteral("course/fish_%1").arg(k)));
+            c.push_back(picture(QStringLiteral("Image%1").arg(10 + k), leftsB[k - 1], 1080,
+                                QStringLiteral("course/fish_%1").arg(k)));
         c.push_back(picture("Image21", 6600, 1080, "course/question_red"));
         c.push_back(picture("Image23", 5160, 5640, "course/smile"));
         c.push_back(picture("Image22", 5160, 6480, "course/sad"));

@@ -11,8 +11,8 @@ struct CounterHeading {
     QString pictureName; // the heading picture's control in the Turkmen edition
     int pictureLeft, pictureTop;
     QString picture;
-    QString labelName;   // the heading label's control in the other editions
-    QRect labelPlace;    // twips
+    QString labelName; // the heading label's control in the other editions
+    QRect labelPlace;  // twips
     quint32 labelColour;
 };
 

@@ -3,9 +3,9 @@
 // and back returns to the topic menu.
 //
 // ExerciseScreen holds the helpers every exercise uses; CountingScreen the flow that the course
-// kinds share; SingleAnswerScreen and MultiBoxScreen hold the order of their checks. A screen names its controls in its parts() and overrides only the
-// steps in which it differs (its draw, its judgement, a start that does less, a clear that
-// blanks labels only, a check without a lock ...).
+// kinds share; SingleAnswerScreen and MultiBoxScreen hold the order of their checks. A screen names its controls in its
+// parts() and overrides only the steps in which it differs (its draw, its judgement, a start that does less, a clear
+// that blanks labels only, a check without a lock ...).
 #pragma once
 #include "number_draw.h"
 #include "pieces.h"
@@ -16,12 +16,12 @@ namespace course {
 
 // The buttons every exercise screen has, by name.
 struct ExerciseButtons {
-    QString start;   // StartButton, lying on the again button; empty where a screen has none
-    QString again;   // AgainButton
-    QString check;   // CheckButton
-    QString back;    // BackButton
-    QString backTo;  // the topic menu it returns to
-    QString clear;   // ClearButton, where the screen has one
+    QString start;  // StartButton, lying on the again button; empty where a screen has none
+    QString again;  // AgainButton
+    QString check;  // CheckButton
+    QString back;   // BackButton
+    QString backTo; // the topic menu it returns to
+    QString clear;  // ClearButton, where the screen has one
 };
 
 class ExerciseScreen : public frame::Screen {
@@ -46,9 +46,7 @@ protected:
     void beep() const;
     // Wires each key to write its number into the box.
     void wireDigitButtons(const std::vector<DigitButton>& keys, const QString& box);
-
 };
-
 
 // What both kinds of the course share: the counts reset at load, and the start, again,
 // check, back and clear buttons.
@@ -86,8 +84,8 @@ public:
 
     struct Parts {
         ExerciseButtons buttons;
-        QString answer;                   // AnswerBox
-        std::vector<DigitButton> digits;  // DigitButtons writing into the answer box
+        QString answer;                  // AnswerBox
+        std::vector<DigitButton> digits; // DigitButtons writing into the answer box
         MarkPair marks;
         VerdictPicture verdict;
         CounterPanel panel;
@@ -123,8 +121,8 @@ public:
 
     struct Parts {
         ExerciseButtons buttons;
-        QStringList requiredBoxes;        // the boxes the empty test looks at
-        int groups = 0;                   // boxes, rows or groups judged in turn
+        QStringList requiredBoxes; // the boxes the empty test looks at
+        int groups = 0;            // boxes, rows or groups judged in turn
         CounterPanel panel;
         QString emptyMessage = QStringLiteral("FillAllCellsMessage");
     };

@@ -104,7 +104,10 @@ void CellVerdictColour::markWrongOnly(const Screen& s, const QString& box, bool 
         setBack(s.control(box), wrong);
 }
 
-void CellVerdictColour::clear(const Screen& s, const QString& box) const { setBack(s.control(box), cleared); }
+void CellVerdictColour::clear(const Screen& s, const QString& box) const
+{
+    setBack(s.control(box), cleared);
+}
 
 void CorrectAnswerColumn::hide(const Screen& s) const
 {
@@ -126,9 +129,15 @@ void CorrectAnswerColumn::show(const Screen& s, const std::vector<std::optional<
         setVisible(s, heading, true);
 }
 
-void HiddenValueLabel::keep(const Screen& s, double value) const { setTextIn(s, label, decimalText(value)); }
+void HiddenValueLabel::keep(const Screen& s, double value) const
+{
+    setTextIn(s, label, decimalText(value));
+}
 
-double HiddenValueLabel::read(const Screen& s) const { return valueOfText(textIn(s, label)); }
+double HiddenValueLabel::read(const Screen& s) const
+{
+    return valueOfText(textIn(s, label));
+}
 
 void GivenCell::fill(const Screen& s, const QString& box, double value) const
 {
@@ -137,6 +146,9 @@ void GivenCell::fill(const Screen& s, const QString& box, double value) const
     setBack(s.control(box), colour);
 }
 
-void OperandChooser::choose(const Screen& s, int number) const { setTextIn(s, label, QString::number(number)); }
+void OperandChooser::choose(const Screen& s, int number) const
+{
+    setTextIn(s, label, QString::number(number));
+}
 
 } // namespace course

@@ -15,7 +15,10 @@ bool isBlank(char16_t c)
 {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f';
 }
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 // Walks a text, stepping over blanks wherever they stand.
 struct Cursor {
@@ -30,7 +33,10 @@ struct Cursor {
     void step() { ++at; }
 };
 
-double finiteOrNaN(double v) { return std::isfinite(v) ? v : notANumber; }
+double finiteOrNaN(double v)
+{
+    return std::isfinite(v) ? v : notANumber;
+}
 
 double digitsInBase(Cursor& c, int base)
 {

@@ -28,9 +28,18 @@ inline std::u16string_view utf16(const QString& t)
 {
     return {reinterpret_cast<const char16_t*>(t.utf16()), size_t(t.size())};
 }
-inline double valueOfText(const QString& text) { return valueOfText(utf16(text)); }
-inline std::optional<double> strictValue(const QString& text) { return strictValue(utf16(text)); }
+inline double valueOfText(const QString& text)
+{
+    return valueOfText(utf16(text));
+}
+inline std::optional<double> strictValue(const QString& text)
+{
+    return strictValue(utf16(text));
+}
 // The decimal text of a number: no leading blank, no decimal point for a whole number.
-inline QString decimalText(double v) { return QString::number(v, 'g', 15); }
+inline QString decimalText(double v)
+{
+    return QString::number(v, 'g', 15);
+}
 } // namespace course
 #endif

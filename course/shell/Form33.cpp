@@ -48,30 +48,28 @@ class Form33 : public TopicMenu {
 
     const Design& design() const override
     {
-        static const Design withArray{form("Ayyirmak").withPicture("course/landscape"),
-                                      rows({menuHeader("Shape4", 1455),
-                                            {picture("Image5(1)", 4680, 1680, "course/chapter5@")},
-                                            common()})};
-        static const Design withPicture{form("Ayyirmak").withPicture("course/landscape"),
-                                        rows({menuHeader("Shape4", 1455),
-                                              {picture("Image23", 4680, 1680, "course/chapter5@")},
-                                              common()})};
+        static const Design withArray{
+            form("Ayyirmak").withPicture("course/landscape"),
+            rows({menuHeader("Shape4", 1455), {picture("Image5(1)", 4680, 1680, "course/chapter5@")}, common()})};
+        static const Design withPicture{
+            form("Ayyirmak").withPicture("course/landscape"),
+            rows({menuHeader("Shape4", 1455), {picture("Image23", 4680, 1680, "course/chapter5@")}, common()})};
         return headingOpensFive() ? withArray : withPicture;
     }
 
     std::vector<Entry> entries() const override
     {
         std::vector<Entry> e = {
-            {"Image1", "Form5", SwitchMode::Hide},    // a - ? = b
-            {"Image2", "Form20", SwitchMode::Hide},   // a - b = ?
-            {"Image3", "Form21", SwitchMode::Hide},   // ? - b = c
-            {"Image4", "Form8", SwitchMode::Hide},    // number tree
+            {"Image1", "Form5", SwitchMode::Hide},     // a - ? = b
+            {"Image2", "Form20", SwitchMode::Hide},    // a - b = ?
+            {"Image3", "Form21", SwitchMode::Hide},    // ? - b = c
+            {"Image4", "Form8", SwitchMode::Hide},     // number tree
             {"Image5(0)", "Form27", SwitchMode::Hide}, // fixed numbers minus k
-            {"Image6", "Form32", SwitchMode::Hide},   // term table: the difference
-            {"Image7", "Form17", SwitchMode::Hide},   // term table: the minuend
-            {"Image8", "Form30", SwitchMode::Hide},   // five rows minus k
-            {"Image22", "Form23", SwitchMode::Hide},  // subtraction table
-            {"Image10", "Form42", SwitchMode::Hide},  // subtraction worksheet
+            {"Image6", "Form32", SwitchMode::Hide},    // term table: the difference
+            {"Image7", "Form17", SwitchMode::Hide},    // term table: the minuend
+            {"Image8", "Form30", SwitchMode::Hide},    // five rows minus k
+            {"Image22", "Form23", SwitchMode::Hide},   // subtraction table
+            {"Image10", "Form42", SwitchMode::Hide},   // subtraction worksheet
             {"Command1", "Form36", SwitchMode::Close},
         };
         if (headingOpensFive())

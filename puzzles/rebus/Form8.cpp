@@ -81,9 +81,15 @@ class Form8 : public PictureSheet {
         static const Parts p = [] {
             Parts p;
             p.backTo = QStringLiteral("Form4");
-            const auto n = [](const char* stem, int i) { return QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(i); };
-            const QStringList rewards[6] = {{"Image7"}, {"Image8"}, {"Image9"}, {"Image10", "Image31"},
-                                            {"Image11", "Image33", "Image32", "Image34"}, {"Image12"}};
+            const auto n = [](const char* stem, int i) {
+                return QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(i);
+            };
+            const QStringList rewards[6] = {{"Image7"},
+                                            {"Image8"},
+                                            {"Image9"},
+                                            {"Image10", "Image31"},
+                                            {"Image11", "Image33", "Image32", "Image34"},
+                                            {"Image12"}};
             for (int k = 1; k <= 6; ++k) {
                 SheetRow row;
                 row.kind = SheetRow::Kind::Sign;

@@ -5,7 +5,10 @@ using namespace frame;
 namespace puzzle {
 
 namespace {
-QString n(const char* stem, int k) { return QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(k); }
+QString n(const char* stem, int k)
+{
+    return QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(k);
+}
 
 // The three places of row k (1 to 6), left to right.
 QStringList places(int k)

@@ -9,11 +9,11 @@
 namespace puzzle {
 
 struct RebusLayout {
-    char op = '+';          // the operator of every row
-    int t1 = 1440;          // top of row 1; row k at t1 + 840 (k - 1)
-    int a = 1320;           // left of column 1; columns at a, a + 1560, a + 3120
+    char op = '+'; // the operator of every row
+    int t1 = 1440; // top of row 1; row k at t1 + 840 (k - 1)
+    int a = 1320;  // left of column 1; columns at a, a + 1560, a + 3120
     int markLeft = 5520;
-    int markDown = 0;       // a row's marks stand this far below its top
+    int markDown = 0; // a row's marks stand this far below its top
     int rowNumberLeft = 600;
     QPoint title{4005, 120};
     int againLeft = 9360, checkLeft = 5760, backLeft = 2400, buttonTop = 6960;

@@ -44,8 +44,7 @@ struct DrawGroup {
 enum class Redraw { Whole, Tail, EachGroup };
 
 // Draws the groups by the rule and writes every number into its label.
-void drawGroups(const frame::Screen& s, course::NumberDraw& draw, const std::vector<DrawGroup>& groups,
-                Redraw rule);
+void drawGroups(const frame::Screen& s, course::NumberDraw& draw, const std::vector<DrawGroup>& groups, Redraw rule);
 
 // LineSign: an operator sign of blue lines 3 pixels wide, each 240 twips long, with x the
 // sign's left edge and top the row's top. Names: horizontal (and vertical) of a plus or minus;
@@ -67,15 +66,15 @@ public:
     struct Parts {
         QString again = QStringLiteral("Command1"), check = QStringLiteral("Command2"),
                 back = QStringLiteral("Command3");
-        QString backTo;                 // the section menu
+        QString backTo; // the section menu
         std::vector<SheetRow> rows;
         std::vector<DrawGroup> groups;
         Redraw redraw = Redraw::Whole;
-        bool beepOnAgain = false;       // SystemBeep at every again press
-        bool lockAfterCheck = true;     // CheckLock: one judgement per draw
+        bool beepOnAgain = false;   // SystemBeep at every again press
+        bool lockAfterCheck = true; // CheckLock: one judgement per draw
         // The FillCellsMessage's key; empty where an empty box stops the check silently.
         QString emptyMessage = QStringLiteral("FillCellsMessage");
-        QStringList alsoHidden;         // further pictures that load and again hide
+        QStringList alsoHidden; // further pictures that load and again hide
     };
 
 protected:

@@ -24,13 +24,12 @@ class Form12 : public MenuScreen {
         const int backWidth = byLang(lang, 1695, 1695, 1815, 1575);
         const QPoint banner = byLang(lang, QPoint(3315, 240), QPoint(3315, 240), QPoint(1560, 120), QPoint(1320, 120));
 
-        std::vector<Ctl> places = turkmen
-            ? std::vector<Ctl>{picture("Image10", 10200, 7200, "puzzle/school@"),
-                               picture("Image8", 1440, 7560, "puzzle/city@"),
-                               picture("Image6", -240, 7080, "puzzle/region@")}
-            : std::vector<Ctl>{picture("Image10", 10200, 7200, "puzzle/school@"),
-                               picture("Image15", 1440, 7560, "puzzle/city@"),
-                               picture("Image8", -240, 7080, "puzzle/region@")};
+        std::vector<Ctl> places = turkmen ? std::vector<Ctl>{picture("Image10", 10200, 7200, "puzzle/school@"),
+                                                             picture("Image8", 1440, 7560, "puzzle/city@"),
+                                                             picture("Image6", -240, 7080, "puzzle/region@")}
+                                          : std::vector<Ctl>{picture("Image10", 10200, 7200, "puzzle/school@"),
+                                                             picture("Image15", 1440, 7560, "puzzle/city@"),
+                                                             picture("Image8", -240, 7080, "puzzle/region@")};
         // the higher-numbered bar is stored earlier and lies on top where two bars meet
         std::vector<Ctl> sectionBars;
         for (int k = 5; k >= 1; --k)

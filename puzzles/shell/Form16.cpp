@@ -19,18 +19,30 @@ class Form16 : public MenuScreen {
     };
     static const Layout& layout(Lang lang)
     {
-        static const Layout turkmen{{"Image2", "Image1", "Image3", "Image4", "Image5", "Image6"},
-                                    {{3360, 3240}, {5040, 3240}, {6960, 3240}, {8640, 3240}, {10440, 3240}, {5280, 4800}},
-                                    840, {0, 1560}, {3315, 240}};
-        static const Layout karakalpak{{"Image2", "Image6", "Image3", "Image4", "Image5", "Image1"},
-                                       {{3120, 3120}, {4800, 3120}, {6360, 3120}, {8280, 3120}, {9960, 3120}, {5520, 4680}},
-                                       600, {2400, 1920}, {3315, 240}};
-        static const Layout kazakh{{"Image2", "Image1", "Image3", "Image4", "Image5", "Image6"},
-                                   {{3360, 3360}, {5040, 3360}, {6840, 3360}, {8520, 3360}, {10320, 3360}, {5280, 5160}},
-                                   840, {2400, 1920}, {1680, 120}};
-        static const Layout russian{{"Image6", "Image2", "Image3", "Image4", "Image5", "Image8"},
-                                    {{3240, 3360}, {4920, 3360}, {6720, 3360}, {8520, 3360}, {10320, 3360}, {5400, 5040}},
-                                    600, {2160, 1920}, {1680, 120}};
+        static const Layout turkmen{
+            {"Image2", "Image1", "Image3", "Image4", "Image5", "Image6"},
+            {{3360, 3240}, {5040, 3240}, {6960, 3240}, {8640, 3240}, {10440, 3240}, {5280, 4800}},
+            840,
+            {0, 1560},
+            {3315, 240}};
+        static const Layout karakalpak{
+            {"Image2", "Image6", "Image3", "Image4", "Image5", "Image1"},
+            {{3120, 3120}, {4800, 3120}, {6360, 3120}, {8280, 3120}, {9960, 3120}, {5520, 4680}},
+            600,
+            {2400, 1920},
+            {3315, 240}};
+        static const Layout kazakh{
+            {"Image2", "Image1", "Image3", "Image4", "Image5", "Image6"},
+            {{3360, 3360}, {5040, 3360}, {6840, 3360}, {8520, 3360}, {10320, 3360}, {5280, 5160}},
+            840,
+            {2400, 1920},
+            {1680, 120}};
+        static const Layout russian{
+            {"Image6", "Image2", "Image3", "Image4", "Image5", "Image8"},
+            {{3240, 3360}, {4920, 3360}, {6720, 3360}, {8520, 3360}, {10320, 3360}, {5400, 5040}},
+            600,
+            {2160, 1920},
+            {1680, 120}};
         return *byLang(lang, &turkmen, &karakalpak, &kazakh, &russian);
     }
 

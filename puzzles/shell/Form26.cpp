@@ -10,7 +10,8 @@ class Form26 : public MenuScreen {
 
     static Design make(Lang lang)
     {
-        const QPoint title = byLang(lang, QPoint(3480, 2040), QPoint(3600, 2160), QPoint(3240, 2040), QPoint(3000, 2040));
+        const QPoint title =
+            byLang(lang, QPoint(3480, 2040), QPoint(3600, 2160), QPoint(3240, 2040), QPoint(3000, 2040));
         const QPoint banner = byLang(lang, QPoint(3315, 240), QPoint(3315, 240), QPoint(1875, 0), QPoint(1800, 120));
         std::vector<Ctl> water;
         // nine ducks on the left and ten ducklings on the right, in two rows each
@@ -18,8 +19,9 @@ class Form26 : public MenuScreen {
             water.push_back(picture(QStringLiteral("Image%1").arg(20 + k), k < 5 ? 240 + 960 * k : 720 + 960 * (k - 5),
                                     k < 5 ? 6960 : 7440, "puzzle/duck_small"));
         for (int k = 0; k < 10; ++k)
-            water.push_back(picture(QStringLiteral("Image%1").arg(30 + k), k < 5 ? 7800 + 1200 * k : 8400 + 1200 * (k - 5),
-                                    k < 5 ? 6960 : 7560, "puzzle/duckling"));
+            water.push_back(picture(QStringLiteral("Image%1").arg(30 + k),
+                                    k < 5 ? 7800 + 1200 * k : 8400 + 1200 * (k - 5), k < 5 ? 6960 : 7560,
+                                    "puzzle/duckling"));
         return Design{menuWindow("Jadyly kwadrat"),
                       rows({{
                                 button("Command1", 720, 5880, 2055, 615, "&Yza"),

@@ -11,7 +11,8 @@ namespace puzzle {
 
 // The four puzzle editions' values of one thing, in the order Turkmen, Karakalpak, Kazakh,
 // Russian.
-template <class T> T byLang(frame::Lang lang, T turkmen, T karakalpak, T kazakh, T russian)
+template <class T>
+T byLang(frame::Lang lang, T turkmen, T karakalpak, T kazakh, T russian)
 {
     switch (lang) {
     case frame::Lang::Karakalpak: return karakalpak;
@@ -22,7 +23,8 @@ template <class T> T byLang(frame::Lang lang, T turkmen, T karakalpak, T kazakh,
 }
 
 // A screen's design table for one edition, made once per screen and edition on first use.
-template <class ScreenClass> const frame::Design& designFor(frame::Lang lang, frame::Design (*make)(frame::Lang))
+template <class ScreenClass>
+const frame::Design& designFor(frame::Lang lang, frame::Design (*make)(frame::Lang))
 {
     static std::map<frame::Lang, frame::Design> made;
     auto it = made.find(lang);
@@ -59,14 +61,10 @@ inline std::vector<frame::Ctl> waterRow()
 {
     using frame::picture;
     return {
-        picture("Image10", 480, 7080, "puzzle/duck"),
-        picture("Image15", 1800, 7080, "puzzle/duck"),
-        picture("Image12", 4440, 7080, "puzzle/swan"),
-        picture("Image14", 5760, 7080, "puzzle/swan"),
-        picture("Image16", 9120, 7200, "puzzle/duckling"),
-        picture("Image17", 9900, 7440, "puzzle/duckling"),
-        picture("Image20", 10680, 7320, "puzzle/duckling"),
-        picture("Image21", 11460, 7440, "puzzle/duckling"),
+        picture("Image10", 480, 7080, "puzzle/duck"),       picture("Image15", 1800, 7080, "puzzle/duck"),
+        picture("Image12", 4440, 7080, "puzzle/swan"),      picture("Image14", 5760, 7080, "puzzle/swan"),
+        picture("Image16", 9120, 7200, "puzzle/duckling"),  picture("Image17", 9900, 7440, "puzzle/duckling"),
+        picture("Image20", 10680, 7320, "puzzle/duckling"), picture("Image21", 11460, 7440, "puzzle/duckling"),
         picture("Image22", 12240, 7200, "puzzle/duckling"),
     };
 }
