@@ -110,7 +110,7 @@ private slots:
         FakePlatform fakes;
         const Platform platform = fakes.platform();
         fakes.random.script = {0.0f, std::nextafter(1.0f, 0.0f), 0.1f, 0.5f, 0.89999f};
-        course::NumberDraw draw(platform);
+        exercise::NumberDraw draw(platform);
         QCOMPARE(fakes.random.reseeds, 1);
         QCOMPARE(draw.oneToTen(), 1);
         QCOMPARE(draw.oneToTen(), 10); // the largest fraction below 1 never gives 11
@@ -129,12 +129,12 @@ private slots:
 
     void countersSaturate()
     {
-        course::AnswerCounts c;
+        exercise::AnswerCounts c;
         c.right = 32766;
         c.add(true);
         c.add(true);
         QCOMPARE(c.right, qint16(32767));
-        QCOMPARE(course::plusOne(quint8(255)), quint8(255));
+        QCOMPARE(exercise::plusOne(quint8(255)), quint8(255));
     }
 
     // Form4 keeps a and redraws b alone while b < a; one reseed per press.
@@ -310,8 +310,8 @@ private slots:
         QCOMPARE(counterTexts(s), QStringList({"", "", ""}));
         QVERIFY(!s.cmd("Command14")->isHidden());
         QVERIFY(!s.cmd("Command1")->isEnabled());
-        QCOMPARE(course::answerCounts(*run.program).right, qint16(0));
-        QCOMPARE(course::answerCounts(*run.program).wrong, qint16(0));
+        QCOMPARE(exercise::answerCounts(*run.program).right, qint16(0));
+        QCOMPARE(exercise::answerCounts(*run.program).wrong, qint16(0));
     }
 
     // A box holding a blank is not empty and reads 0; so do letters; "10" is wrong on Form19.
@@ -359,8 +359,8 @@ private slots:
         Run run("Kelvora_qaz");
         Screen& s = openFromMenu(run, "Form4");
         run.click("Form4", "Command14");
-        course::answerCounts(*run.program).right = 32767;
-        course::answerCounts(*run.program).wrong = 2;
+        exercise::answerCounts(*run.program).right = 32767;
+        exercise::answerCounts(*run.program).wrong = 2;
         run.click("Form4", keyFor(expectedAnswer(s)));
         run.click("Form4", "Command1");
         QCOMPARE(counterTexts(s), QStringList({"32767", "2", "32769"}));

@@ -17,8 +17,8 @@ const TextTable sheetTexts("exercise-test", {Lang::Russian},
 
 // Two rows a + b = box, each with a face pair and a cell colour; a cup when both are right;
 // a correct-answer column; a clear button.
-class Sheet : public course::MultiBoxScreen {
-    SCREEN(Sheet, course::MultiBoxScreen)
+class Sheet : public exercise::MultiBoxScreen {
+    SCREEN(Sheet, exercise::MultiBoxScreen)
 
     const Design& design() const override
     {
@@ -60,12 +60,12 @@ class Sheet : public course::MultiBoxScreen {
     }
 
     static QString row(int g, int k) { return QStringLiteral("Label%1").arg(2 * g + k); }
-    const course::MarkPair marks[2] = {{"Image1", "Image2"}, {"Image3", "Image4"}};
-    const course::TrophyPicture cup{"Image5"};
-    const course::CellVerdictColour colours;
-    const course::CorrectAnswerColumn column{"Label11", {"Label12", "Label13"}};
+    const exercise::MarkPair marks[2] = {{"Image1", "Image2"}, {"Image3", "Image4"}};
+    const exercise::TrophyPicture cup{"Image5"};
+    const exercise::CellVerdictColour colours;
+    const exercise::CorrectAnswerColumn column{"Label11", {"Label12", "Label13"}};
 
-    void drawExample(course::NumberDraw& draw) override
+    void drawExample(exercise::NumberDraw& draw) override
     {
         for (int g = 0; g < 2; ++g) {
             setTextIn(*this, row(g, 1), QString::number(draw.oneToTen()));
@@ -168,7 +168,7 @@ private slots:
         // clear: labels blank and counts 0, nothing else
         run.click("Sheet", "Command3");
         QCOMPARE(s.lbl("Label6")->text(), QString());
-        QCOMPARE(course::answerCounts(*run.program).right, qint16(0));
+        QCOMPARE(exercise::answerCounts(*run.program).right, qint16(0));
         QVERIFY(shown(s, "Image5"));
     }
 
@@ -176,8 +176,8 @@ private slots:
     void countersBelongToTheirProgram()
     {
         Run one(sheetEdition), two(sheetEdition);
-        course::answerCounts(*one.program).right = 5;
-        QCOMPARE(course::answerCounts(*two.program).right, qint16(0));
+        exercise::answerCounts(*one.program).right = 5;
+        QCOMPARE(exercise::answerCounts(*two.program).right, qint16(0));
     }
 };
 

@@ -162,7 +162,7 @@ private slots:
         QFETCH(double, left);
         QFETCH(double, right);
         QFETCH(bool, isRight);
-        QCOMPARE(course::signAnswer(sign, left, right), isRight);
+        QCOMPARE(exercise::signAnswer(sign, left, right), isRight);
     }
 
     // Every entry of the rebus menu opens its screen in every edition, with the edition's

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-using course::strictValue;
-using course::valueOfText;
+using exercise::strictValue;
+using exercise::valueOfText;
 
 class ValueOfTextTest : public QObject {
     Q_OBJECT
@@ -104,9 +104,9 @@ private slots:
 
     void decimalText()
     {
-        QCOMPARE(course::decimalText(0), QString("0"));
-        QCOMPARE(course::decimalText(12), QString("12"));
-        QCOMPARE(course::decimalText(65534), QString("65534"));
+        QCOMPARE(exercise::decimalText(0), QString("0"));
+        QCOMPARE(exercise::decimalText(12), QString("12"));
+        QCOMPARE(exercise::decimalText(65534), QString("65534"));
     }
 };
 

@@ -20,10 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (size_t i = 1; i + 1 < size; i += 2)
             text.push_back(char16_t(data[i] | (data[i + 1] << 8)));
     }
-    const double v = course::valueOfText(text);
+    const double v = exercise::valueOfText(text);
     if (std::isinf(v))
         std::abort(); // a value out of range must read as not-a-number
-    if (const auto strict = course::strictValue(text)) {
+    if (const auto strict = exercise::strictValue(text)) {
         if (!std::isfinite(*strict))
             std::abort();
         // a text that is one number reads the same both ways

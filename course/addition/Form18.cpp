@@ -3,6 +3,7 @@
 #include "exercise_screen.h"
 
 using namespace frame;
+using namespace exercise;
 
 namespace course {
 

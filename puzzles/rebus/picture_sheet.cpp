@@ -4,23 +4,23 @@
 #include "value_of_text.h"
 
 using namespace frame;
-using course::setTextIn;
-using course::setVisible;
-using course::textIn;
+using exercise::setTextIn;
+using exercise::setVisible;
+using exercise::textIn;
 
 namespace puzzle {
 
 bool rowIsRight(const Screen& s, const SheetRow& row)
 {
-    const auto value = [&s](const QString& c) { return course::valueOfText(textIn(s, c)); };
+    const auto value = [&s](const QString& c) { return exercise::valueOfText(textIn(s, c)); };
     const auto combine = [&row](double a, double b) { return row.op == '-' ? a - b : a + b; };
     if (row.kind == SheetRow::Kind::FillIn)
         return combine(value(row.terms[0]), value(row.terms[1])) == value(row.terms[2]);
     const double left = row.op ? combine(value(row.terms[0]), value(row.terms[1])) : value(row.terms[0]);
-    return course::signAnswer(textIn(s, row.box), left, value(row.terms.back()));
+    return exercise::signAnswer(textIn(s, row.box), left, value(row.terms.back()));
 }
 
-void drawGroups(const Screen& s, course::NumberDraw& draw, const std::vector<DrawGroup>& groups, Redraw rule)
+void drawGroups(const Screen& s, exercise::NumberDraw& draw, const std::vector<DrawGroup>& groups, Redraw rule)
 {
     std::vector<std::vector<int>> numbers(groups.size());
     const auto drawGroup = [&](size_t g) {
@@ -102,7 +102,7 @@ void PictureSheet::wire()
 void PictureSheet::load()
 {
     resetScene();
-    course::CheckLock{parts().check}.lock(*this);
+    exercise::CheckLock{parts().check}.lock(*this);
 }
 
 void PictureSheet::resetScene() const
@@ -123,12 +123,12 @@ void PictureSheet::again()
     const Parts& p = parts();
     if (p.beepOnAgain)
         beep();
-    course::NumberDraw draw = newDraw();
+    exercise::NumberDraw draw = newDraw();
     drawGroups(*this, draw, p.groups, p.redraw);
     for (const SheetRow& row : p.rows)
         setTextIn(*this, row.box, {});
     resetScene();
-    course::CheckLock{p.check}.unlock(*this);
+    exercise::CheckLock{p.check}.unlock(*this);
 }
 
 void PictureSheet::check()
@@ -147,7 +147,7 @@ void PictureSheet::check()
     for (const SheetRow& row : p.rows)
         showVerdict(row, rowIsRight(*this, row));
     if (p.lockAfterCheck)
-        course::CheckLock{p.check}.lock(*this);
+        exercise::CheckLock{p.check}.lock(*this);
 }
 
 void PictureSheet::showVerdict(const SheetRow& row, bool right) const

@@ -24,7 +24,7 @@ struct SheetRow {
     // first op second equals result. Sign: the left term or terms, then the right value.
     QStringList terms;
     QString box;            // the answer box
-    course::MarkPair marks; // RightMark, WrongMark
+    exercise::MarkPair marks; // RightMark, WrongMark
     QStringList rewards;    // RewardPart pictures, shown when the row is right
     QString marker;         // PartMarker, shown where the row is not (yet) right; may be empty
 };
@@ -44,7 +44,7 @@ struct DrawGroup {
 enum class Redraw { Whole, Tail, EachGroup };
 
 // Draws the groups by the rule and writes every number into its label.
-void drawGroups(const frame::Screen& s, course::NumberDraw& draw, const std::vector<DrawGroup>& groups, Redraw rule);
+void drawGroups(const frame::Screen& s, exercise::NumberDraw& draw, const std::vector<DrawGroup>& groups, Redraw rule);
 
 // LineSign: an operator sign of blue lines 3 pixels wide, each 240 twips long, with x the
 // sign's left edge and top the row's top. Names: horizontal (and vertical) of a plus or minus;
@@ -59,7 +59,7 @@ frame::Ctl numberLabel(const QString& name, int left, int top);
 frame::Ctl numberBox(const QString& name, int left, int top);
 frame::Ctl signBox(const QString& name, int left, int top);
 
-class PictureSheet : public course::ExerciseScreen {
+class PictureSheet : public exercise::ExerciseScreen {
 public:
     using ExerciseScreen::ExerciseScreen;
 

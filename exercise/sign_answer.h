@@ -2,7 +2,7 @@
 #pragma once
 #include <QString>
 
-namespace course {
+namespace exercise {
 
 // SignAnswer: right only for exactly ">" with left greater, "<" with left smaller, or "="
 // with both equal. Any other text, a sign with a blank before or after it included, is wrong;
@@ -18,4 +18,4 @@ inline bool signAnswer(const QString& sign, double left, double right)
     return false;
 }
 
-} // namespace course
+} // namespace exercise

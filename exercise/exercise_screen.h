@@ -12,7 +12,7 @@
 #include "screen.h"
 #include "value_of_text.h"
 
-namespace course {
+namespace exercise {
 
 // The buttons every exercise screen has, by name.
 struct ExerciseButtons {
@@ -154,4 +154,4 @@ protected:
     void check() override;
 };
 
-} // namespace course
+} // namespace exercise

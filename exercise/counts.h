@@ -4,7 +4,7 @@
 
 #include <QtGlobal>
 
-namespace course {
+namespace exercise {
 
 // A counter step that never overflows: a signed 16-bit count stops at 32767, an 8-bit count
 // at 255, and the program goes on.
@@ -31,4 +31,4 @@ inline AnswerCounts& answerCounts(frame::Program& program)
     return program.shared<AnswerCounts>();
 }
 
-} // namespace course
+} // namespace exercise

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace course {
+namespace exercise {
 
 struct CounterHeading {
     QString pictureName; // the heading picture's control in the Turkmen edition
@@ -32,4 +32,4 @@ inline std::vector<frame::Ctl> counterHeadings(frame::Lang lang, const std::vect
     return rows;
 }
 
-} // namespace course
+} // namespace exercise

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace course {
+namespace exercise {
 
 // One draw per press of a drawing button: making it reseeds the generator from the clock once;
 // each number is then taken from the next single-precision fraction f in [0, 1).
@@ -25,4 +25,4 @@ private:
     frame::Random& random_;
 };
 
-} // namespace course
+} // namespace exercise

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-namespace course {
+namespace exercise {
 
 namespace {
 
@@ -177,4 +177,4 @@ std::optional<double> strictValue(std::u16string_view text)
     return v;
 }
 
-} // namespace course
+} // namespace exercise

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace course {
+namespace exercise {
 
 // The text of an answer box, label or caption, whatever control holds it.
 QString textIn(const frame::Screen& s, const QString& control);
@@ -96,4 +96,4 @@ struct OperandChooser {
     void choose(const frame::Screen& s, int number) const;
 };
 
-} // namespace course
+} // namespace exercise

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace course {
+namespace exercise {
 
 // The number that a text begins with, as a double. Blanks (space, tab, line breaks) are skipped
 // wherever they stand; then an optional sign, digits with at most one decimal point and an
@@ -19,11 +19,11 @@ double valueOfText(std::u16string_view text);
 // allowed, none inside); otherwise, and for a number beyond double range, there is no value.
 std::optional<double> strictValue(std::u16string_view text);
 
-} // namespace course
+} // namespace exercise
 
 #ifdef QT_CORE_LIB
 #include <QString>
-namespace course {
+namespace exercise {
 inline std::u16string_view utf16(const QString& t)
 {
     return {reinterpret_cast<const char16_t*>(t.utf16()), size_t(t.size())};
@@ -41,5 +41,5 @@ inline QString decimalText(double v)
 {
     return QString::number(v, 'g', 15);
 }
-} // namespace course
+} // namespace exercise
 #endif

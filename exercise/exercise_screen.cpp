@@ -4,7 +4,7 @@
 
 using namespace frame;
 
-namespace course {
+namespace exercise {
 
 QString ExerciseScreen::editionText(const QString& key) const
 {
@@ -134,4 +134,4 @@ void MultiBoxScreen::check()
     lockAfterCheck();
 }
 
-} // namespace course
+} // namespace exercise

@@ -8,7 +8,7 @@
 
 using namespace frame;
 
-namespace course {
+namespace exercise {
 
 QString textIn(const Screen& s, const QString& control)
 {
@@ -151,4 +151,4 @@ void OperandChooser::choose(const Screen& s, int number) const
     setTextIn(s, label, QString::number(number));
 }
 
-} // namespace course
+} // namespace exercise
