@@ -42,16 +42,16 @@ Ctl partMarker(int row, int left, int top)
 
 Design rebusDesign(const RebusLayout& l)
 {
-    Design d{form("Jadylayan rebus").withPicture("course/squared"), {}};
+    Design d{form().withPicture("course/squared"), {}};
     auto& c = d.controls;
     const auto top = [&l](int k) { return l.t1 + 840 * (k - 1); };
     const int column[3] = {l.a, l.a + 1560, l.a + 3120};
 
     for (int k = 1; k <= 6; ++k)
         c.push_back(numberBox(n("Combo", k), column[places(k).indexOf(n("Combo", k))], top(k)));
-    c.push_back(button("Command2", l.checkLeft, l.buttonTop, 2055, 615, "&Barlamak"));
-    c.push_back(button("Command1", l.againLeft, l.buttonTop, 2055, 615, "&Tazeden"));
-    c.push_back(button("Command3", l.backLeft, l.buttonTop, 2055, 615, "&Yza"));
+    c.push_back(button("Command2", l.checkLeft, l.buttonTop, 2055, 615));
+    c.push_back(button("Command1", l.againLeft, l.buttonTop, 2055, 615));
+    c.push_back(button("Command3", l.backLeft, l.buttonTop, 2055, 615));
 
     for (const Ctl& s : l.scene)
         c.push_back(s);
