@@ -1,17 +1,17 @@
 // Addition rebus 1: every right row builds a part of a house with its fence and tree.
 #include "picture_rebus.h"
-#include "puzzle_menu.h"
 
 using namespace frame;
 
 namespace puzzle {
 
-class Form1 : public PictureSheet {
-    SCREEN(Form1, PictureSheet)
+class Form1 : public PictureRebus {
+    SCREEN(Form1, PictureRebus)
 
-    static Design make(Lang)
+    RebusLayout layout(Lang) const override
     {
         RebusLayout l;
+        l.beepOnAgain = true;
         l.t1 = 1560;
         l.a = 1320;
         l.markLeft = 5520;
@@ -33,19 +33,7 @@ class Form1 : public PictureSheet {
             partMarker(6, 7920, 2400),
             picture("Image12", 7560, 1920, "rebus/house_tree"),
         };
-        return rebusDesign(l);
-    }
-
-    const Design& design() const override { return designFor<Form1>(program().edition().lang, make); }
-
-    const Parts& parts() const override
-    {
-        static const Parts p = [] {
-            Parts p = rebusParts('+');
-            p.beepOnAgain = true;
-            return p;
-        }();
-        return p;
+        return l;
     }
 };
 

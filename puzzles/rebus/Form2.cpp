@@ -1,15 +1,14 @@
 // Addition rebus 2: every right row builds a part of a school by a street.
 #include "picture_rebus.h"
-#include "puzzle_menu.h"
 
 using namespace frame;
 
 namespace puzzle {
 
-class Form2 : public PictureSheet {
-    SCREEN(Form2, PictureSheet)
+class Form2 : public PictureRebus {
+    SCREEN(Form2, PictureRebus)
 
-    static Design make(Lang)
+    RebusLayout layout(Lang) const override
     {
         RebusLayout l;
         l.t1 = 1440;
@@ -34,15 +33,7 @@ class Form2 : public PictureSheet {
             picture("Image11", 12840, 3490, "rebus/traffic_light"),
             picture("Image12", 6240, 5270, "rebus/street@"),
         };
-        return rebusDesign(l);
-    }
-
-    const Design& design() const override { return designFor<Form2>(program().edition().lang, make); }
-
-    const Parts& parts() const override
-    {
-        static const Parts p = rebusParts('+');
-        return p;
+        return l;
     }
 };
 

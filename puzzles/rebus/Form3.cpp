@@ -1,15 +1,14 @@
 // Addition rebus 3: every right row puts one of six tiles of an autumn painting in place.
 #include "picture_rebus.h"
-#include "puzzle_menu.h"
 
 using namespace frame;
 
 namespace puzzle {
 
-class Form3 : public PictureSheet {
-    SCREEN(Form3, PictureSheet)
+class Form3 : public PictureRebus {
+    SCREEN(Form3, PictureRebus)
 
-    static Design make(Lang)
+    RebusLayout layout(Lang) const override
     {
         RebusLayout l;
         l.t1 = 1440;
@@ -33,15 +32,7 @@ class Form3 : public PictureSheet {
             picture("Image11", 8760, 4605, "rebus/autumn5"),
             picture("Image12", 10620, 4560, "rebus/autumn6"),
         };
-        return rebusDesign(l);
-    }
-
-    const Design& design() const override { return designFor<Form3>(program().edition().lang, make); }
-
-    const Parts& parts() const override
-    {
-        static const Parts p = rebusParts('+');
-        return p;
+        return l;
     }
 };
 

@@ -1,15 +1,14 @@
 // Subtraction rebus 1: a winter picture.
-#include "puzzle_menu.h"
-#include "subtraction_rebus.h"
+#include "picture_rebus.h"
 
 using namespace frame;
 
 namespace puzzle {
 
-class Form5 : public SubtractionRebus {
-    SCREEN(Form5, SubtractionRebus)
+class Form5 : public PictureRebus {
+    SCREEN(Form5, PictureRebus)
 
-    static Design make(Lang)
+    RebusLayout layout(Lang) const override
     {
         SeasonLayout s;
         s.rows.t1 = 1440;
@@ -25,10 +24,8 @@ class Form5 : public SubtractionRebus {
                    QRect(10520, 3000, 1920, 1590), QRect(8640, 4560, 1890, 1575),  QRect(10520, 4560, 1920, 1590)};
         s.markers = {QPoint(9360, 1920),  QPoint(11160, 1920), QPoint(9360, 3480),
                      QPoint(11160, 3480), QPoint(9360, 4680),  QPoint(11160, 4680)};
-        return seasonDesign(s);
+        return seasonRebus(s);
     }
-
-    const Design& design() const override { return designFor<Form5>(program().edition().lang, make); }
 };
 
 REGISTER_SCREEN("puzzle", Form5);

@@ -1,15 +1,14 @@
 // Subtraction rebus 2: a spring picture. The Russian edition stands 240 twips lower.
-#include "puzzle_menu.h"
-#include "subtraction_rebus.h"
+#include "picture_rebus.h"
 
 using namespace frame;
 
 namespace puzzle {
 
-class Form6 : public SubtractionRebus {
-    SCREEN(Form6, SubtractionRebus)
+class Form6 : public PictureRebus {
+    SCREEN(Form6, PictureRebus)
 
-    static Design make(Lang lang)
+    RebusLayout layout(Lang lang) const override
     {
         const bool russian = lang == Lang::Russian;
         SeasonLayout s;
@@ -31,10 +30,8 @@ class Form6 : public SubtractionRebus {
         const int marks[3] = {russian ? 2040 : 1800, russian ? 3240 : 3000, russian ? 4800 : 4560};
         s.markers = {QPoint(9480, marks[0]),  QPoint(11040, marks[0]), QPoint(9480, marks[1]),
                      QPoint(11040, marks[1]), QPoint(9600, marks[2]),  QPoint(11040, marks[2])};
-        return seasonDesign(s);
+        return seasonRebus(s);
     }
-
-    const Design& design() const override { return designFor<Form6>(program().edition().lang, make); }
 };
 
 REGISTER_SCREEN("puzzle", Form6);

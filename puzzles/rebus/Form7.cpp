@@ -1,15 +1,14 @@
 // Subtraction rebus 3: a summer picture.
-#include "puzzle_menu.h"
-#include "subtraction_rebus.h"
+#include "picture_rebus.h"
 
 using namespace frame;
 
 namespace puzzle {
 
-class Form7 : public SubtractionRebus {
-    SCREEN(Form7, SubtractionRebus)
+class Form7 : public PictureRebus {
+    SCREEN(Form7, PictureRebus)
 
-    static Design make(Lang lang)
+    RebusLayout layout(Lang lang) const override
     {
         SeasonLayout s;
         s.rows.t1 = 1440;
@@ -24,10 +23,8 @@ class Form7 : public SubtractionRebus {
                    QRect(10275, 2985, 1905, 1605), QRect(8400, 4575, 1875, 1590),  QRect(10275, 4575, 1905, 1605)};
         s.markers = {QPoint(9000, 1920),  QPoint(10800, 1920), QPoint(9000, 3360),
                      QPoint(10800, 3360), QPoint(9000, 4800),  QPoint(10800, 4800)};
-        return seasonDesign(s);
+        return seasonRebus(s);
     }
-
-    const Design& design() const override { return designFor<Form7>(program().edition().lang, make); }
 };
 
 REGISTER_SCREEN("puzzle", Form7);

@@ -1,7 +1,6 @@
 // The comparison rebus: six rows answered with "<", ">" or "="; every right row brings its part
 // of a landscape. The same draw may be judged again, each check showing its latest verdicts.
 #include "picture_sheet.h"
-#include "puzzle_menu.h"
 
 using namespace frame;
 

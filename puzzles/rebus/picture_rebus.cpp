@@ -1,5 +1,7 @@
 #include "picture_rebus.h"
 
+#include <map>
+
 using namespace frame;
 
 namespace puzzle {
@@ -108,6 +110,38 @@ PictureSheet::Parts rebusParts(char op)
     }
     p.redraw = op == '+' ? Redraw::Whole : Redraw::Tail;
     return p;
+}
+
+RebusLayout seasonRebus(SeasonLayout s)
+{
+    s.rows.op = '-';
+    s.rows.beepOnAgain = true;
+    for (int k = 1; k <= 6; ++k)
+        s.rows.scene.push_back(partMarker(k, s.markers[k - 1].x(), s.markers[k - 1].y()));
+    for (int k = 1; k <= 6; ++k)
+        s.rows.scene.push_back(picture(n("Image", 6 + k), s.tiles[k - 1].x(), s.tiles[k - 1].y(),
+                                       QStringLiteral("rebus/%1%2").arg(QLatin1String(s.picture)).arg(k)));
+    return s.rows;
+}
+
+const Design& PictureRebus::design() const
+{
+    static std::map<std::pair<QString, Lang>, Design> made;
+    const std::pair<QString, Lang> key{name(), program().edition().lang};
+    auto it = made.find(key);
+    if (it == made.end())
+        it = made.emplace(key, rebusDesign(layout(key.second))).first;
+    return it->second;
+}
+
+const PictureSheet::Parts& PictureRebus::parts() const
+{
+    if (!parts_) {
+        const RebusLayout l = layout(program().edition().lang);
+        parts_ = rebusParts(l.op);
+        parts_->beepOnAgain = l.beepOnAgain;
+    }
+    return *parts_;
 }
 
 } // namespace puzzle
