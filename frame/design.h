@@ -67,7 +67,6 @@ struct Ctl {
     Ctl oval() const { Ctl c = *this; c.shape = ShapeKind::Oval; return c; }
     Ctl caption(const QString& t) const { Ctl c = *this; c.text = t; return c; }
     Ctl as(const QString& r, int g = -1) const { Ctl c = *this; c.role = r; c.group = g; return c; }
-    Ctl inGroup(int g) const { Ctl c = *this; c.group = g; return c; }
     Ctl opens(const QString& screen) const { Ctl c = *this; c.target = screen; return c; }
 };
 
