@@ -106,6 +106,14 @@ inline frame::Ctl chooserButton(const QString& name, int left, int top, int numb
 {
     return frame::button(name, left, top, 615, 615, QString::number(number)).as(role::chooser, number);
 }
+// OperandChooser buttons "1" to count in one row, 960 twips apart: CommandN for "1" on.
+inline frame::Rows chooserButtons(int firstCommand, int left, int top, int count)
+{
+    frame::Rows buttons;
+    for (int n = 1; n <= count; ++n)
+        buttons.push_back(chooserButton(QStringLiteral("Command%1").arg(firstCommand + n - 1), left + 960 * (n - 1), top, n));
+    return buttons;
+}
 // An OperandChooser picture: the coloured digit of its number (1 to 10).
 inline frame::Ctl chooserPicture(const QString& name, int left, int top, int number)
 {

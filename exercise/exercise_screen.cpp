@@ -257,9 +257,22 @@ void MultiBoxScreen::newExample()
 {
     NumberDraw draw = newDraw();
     drawExample(draw);
+    emptyBoxes();
+    hideFeedback();
+    checkLock().unlock(*this);
+}
+
+void MultiBoxScreen::emptyBoxes()
+{
     for (const QString& box : parts().requiredBoxes)
         setTextIn(*this, box, {});
+}
+
+void MultiBoxScreen::newAttempt()
+{
     hideFeedback();
+    emptyBoxes();
+    panel().blank(*this);
     checkLock().unlock(*this);
 }
 

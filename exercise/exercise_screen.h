@@ -220,6 +220,11 @@ protected:
     void wire() override;
     // The again step: draw, empty the answer boxes, hide the feedback, enable check.
     void newExample() override;
+    // Empties every answer box.
+    void emptyBoxes();
+    // The again step of a screen that draws nothing: a new attempt at the same example with the
+    // feedback hidden, the boxes emptied, the counter labels blank and check available.
+    void newAttempt();
     void check() override;
 
 private:

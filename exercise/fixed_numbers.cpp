@@ -31,21 +31,11 @@ void FixedNumbersScreen::wire()
     });
 }
 
-void FixedNumbersScreen::newExample()
-{
-    hideFeedback();
-    for (const QString& box : parts().requiredBoxes)
-        setTextIn(*this, box, {});
-    panel().blank(*this);
-    checkLock().unlock(*this);
-}
-
 void FixedNumbersScreen::chooseOperand(int number)
 {
     MultiBoxScreen::chooseOperand(number);
     hideFeedback();
-    for (const QString& box : parts().requiredBoxes)
-        setTextIn(*this, box, {});
+    emptyBoxes();
 }
 
 void FixedNumbersScreen::count(bool isRight)

@@ -21,7 +21,7 @@ protected:
     void drawExample(NumberDraw&) override {}
     // Again: the marks hidden, the boxes emptied, the counts blank, check available; the
     // operand stays.
-    void newExample() override;
+    void newExample() override { newAttempt(); }
     // The beep and the operand, then the marks hidden and the boxes emptied; the counts of the
     // last check stay.
     void chooseOperand(int number) override;

@@ -86,6 +86,30 @@ void dotCard(QPainter& p, int W, int H, int n, const QColor& dot)
 
 // ---------------------------------------------------------------- fish of the picture sums
 
+// Paints over the body of a paint::fish drawn in box, clipped to the body, in the fish's own
+// units (100 x 60, facing right).
+template <class Paint>
+void onFishBody(QPainter& p, const QRectF& box, Paint paint)
+{
+    Unit unit(p, box, 100, 60);
+    QPainterPath body;
+    body.addEllipse(QPointF(54, 31), 38, 21);
+    p.setClipPath(body);
+    paint();
+}
+
+// A band across a fish's body, curved like its stripes, about x.
+void band(QPainter& p, qreal x)
+{
+    QPainterPath b;
+    b.moveTo(x - 4, 6);
+    b.quadTo(x - 10, 31, x - 4, 58);
+    b.lineTo(x + 5, 58);
+    b.quadTo(x - 1, 31, x + 5, 6);
+    b.closeSubpath();
+    p.drawPath(b);
+}
+
 // Six different fish, each facing right, told apart by colour and pattern.
 struct SumFish {
     int height;
@@ -109,25 +133,15 @@ void sumFish(QPainter& p, int W, int H, const SumFish& f)
     fish(p, box, f.body);
     if (f.pattern == 0)
         return;
-    // the body as paint::fish draws it, to keep the pattern inside
-    Unit unit(p, box, 100, 60);
-    QPainterPath body;
-    body.addEllipse(QPointF(54, 31), 38, 21);
-    p.setClipPath(body);
-    p.setPen(Qt::NoPen);
-    p.setBrush(f.second);
-    if (f.pattern == 1) {
-        for (const QPointF c : {QPointF(36, 24), QPointF(48, 40), QPointF(30, 38), QPointF(62, 22)})
-            p.drawEllipse(c, 3.6, 3.6);
-    } else {
-        QPainterPath band;
-        band.moveTo(60, 6);
-        band.quadTo(50, 31, 60, 58);
-        band.lineTo(70, 58);
-        band.quadTo(60, 31, 70, 6);
-        band.closeSubpath();
-        p.drawPath(band);
-    }
+    onFishBody(p, box, [&] {
+        p.setPen(Qt::NoPen);
+        p.setBrush(f.second);
+        if (f.pattern == 2)
+            band(p, 65);
+        else
+            for (const QPointF c : {QPointF(36, 24), QPointF(48, 40), QPointF(30, 38), QPointF(62, 22)})
+                p.drawEllipse(c, 3.6, 3.6);
+    });
 }
 
 // ---------------------------------------------------------------- the big bird
@@ -158,70 +172,25 @@ void bigBird(QPainter& p, int W, int H)
 // A speech bubble with its tail at the left, pointing towards the speaker.
 void sideBubble(QPainter& p, const QRectF& box, const QString& word, const QColor& colour)
 {
-    QPainterPath path;
-    path.addRoundedRect(box, box.height() * 0.45, box.height() * 0.45);
     QPainterPath tail;
     const qreal y = box.center().y() + box.height() * 0.12;
     tail.moveTo(box.left() + 6, y - 9);
     tail.lineTo(box.left() - 16, y + 8);
     tail.lineTo(box.left() + 10, y + 6);
     tail.closeSubpath();
-    path = path.united(tail);
-    p.setPen(pen(QColor(60, 60, 60), 2));
-    p.setBrush(Qt::white);
-    p.drawPath(path);
-    TextStyle s;
-    s.fill = colour;
-    s.outline = darker(colour, 180);
-    s.outlineWidth = 1;
-    s.minSqueeze = 0.6;
-    fitText(p, box.adjusted(12, 7, -12, -7), word, s);
+    speechBubble(p, box, tail, box.adjusted(12, 7, -12, -7), word, colour);
 }
 
-// A clownfish: orange with three white bands edged in black.
+// A clownfish: an orange fish with three white bands edged in black.
 void clownfish(QPainter& p, const QRectF& box)
 {
-    Unit unit(p, box, 100, 60);
-    const QColor orange(255, 120, 10), edge(90, 40, 10);
-    p.setPen(pen(edge, 2));
-    p.setBrush(orange);
-    QPainterPath tail;
-    tail.moveTo(22, 30);
-    tail.quadTo(6, 8, 2, 12);
-    tail.quadTo(8, 30, 2, 48);
-    tail.quadTo(6, 52, 22, 30);
-    p.drawPath(tail);
-    QPainterPath fin;
-    fin.moveTo(36, 12);
-    fin.quadTo(50, -2, 66, 10);
-    fin.closeSubpath();
-    p.drawPath(fin);
-    QPainterPath body;
-    body.addEllipse(QPointF(54, 31), 36, 21);
-    p.setBrush(glossy(QRectF(18, 10, 72, 42), orange));
-    p.drawPath(body);
-    p.save();
-    p.setClipPath(body);
-    for (qreal x : {30.0, 52.0, 74.0}) {
-        QPainterPath band;
-        band.moveTo(x - 4, 6);
-        band.quadTo(x - 10, 31, x - 4, 56);
-        band.lineTo(x + 4, 56);
-        band.quadTo(x - 2, 31, x + 4, 6);
-        band.closeSubpath();
+    fish(p, box, QColor(255, 120, 10));
+    onFishBody(p, box, [&] {
         p.setPen(pen(QColor(30, 30, 30), 1.6));
         p.setBrush(Qt::white);
-        p.drawPath(band);
-    }
-    p.restore();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(25, 25, 35));
-    p.drawEllipse(QPointF(80, 25), 3.6, 3.6);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(79, 24), 1.3, 1.3);
-    p.setPen(pen(edge, 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(80, 30, 9, 7), 200 * 16, 130 * 16); // a smile
+        for (qreal x : {32.0, 50.0, 66.0})
+            band(p, x);
+    });
 }
 
 // A friendly grey shark with a puzzled look.

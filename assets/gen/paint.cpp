@@ -1028,4 +1028,22 @@ void bar(QPainter& p, const QRectF& box, const QColor& colour)
     p.restore();
 }
 
+void speechBubble(QPainter& p, const QRectF& box, const QPainterPath& tail, const QRectF& textBox,
+                  const QString& word, const QColor& colour)
+{
+    QPainterPath path;
+    path.addRoundedRect(box, box.height() * 0.4, box.height() * 0.4);
+    p.save();
+    p.setPen(QPen(QColor(60, 60, 60), 2));
+    p.setBrush(Qt::white);
+    p.drawPath(path.united(tail));
+    p.restore();
+    TextStyle s;
+    s.fill = colour;
+    s.outline = darker(colour, 180);
+    s.outlineWidth = 1;
+    s.minSqueeze = 0.6;
+    fitText(p, textBox, word, s);
+}
+
 } // namespace paint

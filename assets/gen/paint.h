@@ -109,6 +109,11 @@ void questionMark(QPainter& p, const QRectF& box, const QColor& colour = QColor(
 // A rounded "bar" background as used behind menu titles.
 void bar(QPainter& p, const QRectF& box, const QColor& colour);
 
+// A white speech bubble, a rounded box joined with its tail, and a word fitted into textBox in
+// its colour.
+void speechBubble(QPainter& p, const QRectF& box, const QPainterPath& tail, const QRectF& textBox,
+                  const QString& word, const QColor& colour);
+
 // Runs the drawing in a coordinate system where the rectangle (0, 0, w, h)
 // is fitted into box, centred, keeping its proportions.
 class Unit {

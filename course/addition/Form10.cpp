@@ -49,11 +49,7 @@ class Form10 : public MultiBoxScreen {
             startButton(  "Command3",  11880, 6120),
             againButton(  "Command2",  11880, 6120).hidden(),
             clearButton(  "Command9",  11880, 6960),
-            chooserButton("Command4",  4965,  4800, 1),
-            chooserButton("Command5",  5925,  4800, 2),
-            chooserButton("Command6",  6885,  4800, 3),
-            chooserButton("Command7",  7845,  4800, 4),
-            chooserButton("Command8",  8805,  4800, 5),
+            chooserButtons(4,          4965,  4800, 5),
             backButton(   "Command13", 1560,  6960, "Form29"),
 
             label(        "Label12",   heading.x(), heading.y(), heading.width(), heading.height())

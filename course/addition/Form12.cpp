@@ -59,11 +59,7 @@ class Form12 : public MultiBoxScreen {
             startButton(  "Command3",  12000, 6960),
             againButton(  "Command2",  12000, 6960).hidden(),
             clearButton(  "Command9",  1920,  4320).sized(1815, 615),
-            chooserButton("Command4",  4965,  6360, 1),
-            chooserButton("Command5",  5925,  6360, 2),
-            chooserButton("Command6",  6885,  6360, 3),
-            chooserButton("Command7",  7845,  6360, 4),
-            chooserButton("Command8",  8805,  6360, 5),
+            chooserButtons(4,          4965,  6360, 5),
             backButton(   "Command13", 600,   6960, "Form29"),
 
             label(        "Label14",   heading.x(), heading.y(), heading.width(), heading.height())

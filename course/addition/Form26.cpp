@@ -115,8 +115,7 @@ class Form26 : public MultiBoxScreen {
     void newExample() override
     {
         drawGivens();
-        for (const QString& b : parts().requiredBoxes)
-            setTextIn(*this, b, {});
+        emptyBoxes();
         checkLock().unlock(*this);
     }
     void drawGivens()

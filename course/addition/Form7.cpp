@@ -85,14 +85,7 @@ class Form7 : public MultiBoxScreen {
     }
     // Again: a new attempt with the same numbers; the counter labels go blank while the counts
     // run on over every attempt of the visit.
-    void newExample() override
-    {
-        hideFeedback();
-        for (const QString& box : parts().requiredBoxes)
-            setTextIn(*this, box, {});
-        panel().blank(*this);
-        checkLock().unlock(*this);
-    }
+    void newExample() override { newAttempt(); }
     void drawExample(NumberDraw&) override {}
 
     bool groupIsRight(int g) const override
