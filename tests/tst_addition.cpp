@@ -319,17 +319,17 @@ private slots:
         QVERIFY(!shown(s, "Label14"));
         QVERIFY(!enabled(s, "Command1"));
 
-        script(run.fakes, {1, 2, 3, 4, 5});
+        script(run.fakes, {3, 2, 1, 4, 5});
         run.click("Form12", "Command3");
         QVERIFY(shown(s, "Command2") && !shown(s, "Command3"));
-        s.cbo("Combo1")->setCurrentIndex(0); // the list item "1 "
-        QCOMPARE(s.cbo("Combo1")->text(), QString("1 "));
+        s.cbo("Combo1")->setCurrentIndex(2); // the list item "3  "
+        QCOMPARE(s.cbo("Combo1")->text(), QString("3  "));
         fill(s, boxes.mid(1), {"2", "9", "4", "5"});
         run.click("Form12", "Command1");
         QCOMPARE(shownOf(s, names("Image", 3, 5, 2)), QString("11011"));
         QCOMPARE(shownOf(s, names("Image", 2, 5, 2)), QString("00100"));
         QCOMPARE(shownOf(s, QStringList{"Label14"} + correct), QString("100100"));
-        QCOMPARE(text(s, "Label17"), QString("3"));
+        QCOMPARE(text(s, "Label17"), QString("1"));
         QCOMPARE(texts(s, {"Label24", "Label26", "Label28"}), QStringList({"4", "1", "5"}));
         QVERIFY(!enabled(s, "Command1"));
 
@@ -808,6 +808,17 @@ private slots:
         QVERIFY(!shown(s, start) && shown(s, again));
         QTest::mouseClick(s.window()->windowHandle(), Qt::LeftButton, {}, spot);
         QCOMPARE(run.fakes.random.reseeds, 2);
+    }
+
+    // Where the two faces of a row share a spot, the smiling one lies on top.
+    void smileLiesOnSad()
+    {
+        Run run("Kelvora_turkm");
+        Screen& s = open(run, "Form10");
+        s.img("Image1")->show();
+        s.img("Image2")->show();
+        QCOMPARE(s.img("Image1")->geometry(), s.img("Image2")->geometry());
+        QCOMPARE(s.window()->childAt(s.img("Image1")->geometry().center()), static_cast<QWidget*>(s.img("Image2")));
     }
 };
 
