@@ -1,0 +1,39 @@
+// The summer sheet: nine rows to fill in; every right row hangs an apple on a branch in full
+// leaf.
+#include "branch_parts.h"
+#include "nine_row_sheet.h"
+
+using namespace frame;
+
+namespace puzzle {
+
+class Form24 : public NineRowSheet {
+    SCREEN(Form24, NineRowSheet)
+
+    NineRowLayout layout(Lang lang) const override
+    {
+        // The Karakalpak edition sets the rows lower and its buttons further right, narrower and
+        // higher.
+        const bool karakalpak = lang == Lang::Karakalpak;
+        const int buttonLeft = karakalpak ? 12000 : 11640, buttonTop = karakalpak ? 5400 : 5520;
+        NineRowLayout l{.x0 = 1200,
+                        .down = karakalpak ? 120 : 0,
+                        .again = {buttonLeft, buttonTop},
+                        .check = {buttonLeft, buttonTop + 840},
+                        .back = {buttonLeft, buttonTop + 1680},
+                        .buttonWidth = karakalpak ? 1935 : 2055,
+                        .buttonsAfter = {"Command1", "Command2", "Command3"}};
+        const QPoint title =
+            byLang(lang, puzzleLangs, QPoint(5280, 120), QPoint(5520, 120), QPoint(5400, 120), QPoint(5280, 120));
+        // the apples over the leaves, the leaves over the branch
+        l.scene = {treeApples(), leaves(branch::summerShift), bareBranch(branch::summerShift),
+                   picture("Image38", title.x(), title.y(), "gym/title_summer@")};
+        for (int r = 1; r <= 9; ++r)
+            l.rewards[size_t(r - 1)] = QStringLiteral("Image%1").arg(28 + r);
+        return l;
+    }
+};
+
+REGISTER_SCREEN("puzzle", Form24);
+
+} // namespace puzzle
