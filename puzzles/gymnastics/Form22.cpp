@@ -4,6 +4,8 @@
 #include "exercise_screen.h"
 #include "gymnastics_rules.h"
 
+#include <QApplication>
+
 using namespace frame;
 using namespace exercise;
 
@@ -76,8 +78,15 @@ class Form22 : public ExerciseScreen {
     {
         kVerdict.hide(*this);
         setVisible(*this, kParity.label, false);
-        for (int k = 1; k <= 10; ++k)
+        // a place that no longer answers shows its number in the platform's disabled look
+        for (int k = 1; k <= 10; ++k) {
+            QWidget* l = control(place(k));
+            QPalette p = l->palette();
+            p.setColor(QPalette::Disabled, QPalette::WindowText,
+                       QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
+            l->setPalette(p);
             setEnabled(*this, place(k), false);
+        }
     }
 
     void again()

@@ -74,18 +74,23 @@ class Form29 : public ExerciseScreen {
     // from an earlier visit are no task the pupil can see.
     void load() override
     {
+        hideHandsAndVerdict();
+        CheckLock{"Command12"}.lock(*this);
+    }
+
+    void hideHandsAndVerdict() const
+    {
         for (int n = 1; n <= 5; ++n) {
             setVisible(*this, leftHand(n), false);
             setVisible(*this, rightHand(n), false);
         }
         kVerdict.hide(*this);
-        CheckLock{"Command12"}.lock(*this);
     }
 
     void again()
     {
         NumberDraw draw = newDraw();
-        load();
+        hideHandsAndVerdict();
         setTextIn(*this, "Combo1", {});
         hands_ = gym::drawHands(draw);
         setVisible(*this, leftHand(hands_.left), true);
