@@ -1,15 +1,15 @@
 // The odd and even staircases: from a 1 at the bottom left the pupil climbs with the odd
 // numbers 3, 5, 7, 9, from a 2 at the bottom right with the even numbers 4, 6, 8, 10; the two
 // meet under a cup that every box right brings.
-#include "exercise_screen.h"
+#include "gymnastics_screen.h"
 
 using namespace frame;
 using namespace exercise;
 
 namespace puzzle {
 
-class Form20 : public ExerciseScreen {
-    SCREEN(Form20, ExerciseScreen)
+class Form20 : public GymnasticsScreen {
+    SCREEN(Form20, GymnasticsScreen)
 
     // The boxes up the odd staircase, then up the even one, with their right answers.
     static constexpr int kAnswers[8] = {3, 5, 7, 9, 4, 6, 8, 10};
@@ -71,13 +71,6 @@ class Form20 : public ExerciseScreen {
 
     const Design& design() const override { return designFor<Form20>(program().edition().lang, make); }
 
-    void wire() override
-    {
-        onClick("Command1", [this] { again(); });
-        onClick("Command2", [this] { check(); });
-        onClick("Command3", [this] { switchTo("Form27", SwitchMode::Close); });
-    }
-
     void load() override { hideFeedback(); }
 
     void hideFeedback() const
@@ -88,7 +81,7 @@ class Form20 : public ExerciseScreen {
     }
 
     // The task stays: again only empties the boxes and takes the marks and the cup away.
-    void again()
+    void again() override
     {
         for (int k = 1; k <= 8; ++k)
             setTextIn(*this, box(k), {});
@@ -97,11 +90,10 @@ class Form20 : public ExerciseScreen {
 
     // Any number of checks; an empty box stops one silently. Each check shows only its own
     // verdict beside each box.
-    void check()
+    void check() override
     {
-        for (int k = 1; k <= 8; ++k)
-            if (textIn(*this, box(k)).isEmpty())
-                return;
+        if (anyBoxEmpty(8))
+            return;
         bool all = true;
         for (int k = 1; k <= 8; ++k) {
             const bool right = answerIn(box(k)) == kAnswers[k - 1];

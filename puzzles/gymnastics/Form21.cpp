@@ -1,7 +1,7 @@
 // The number pyramid: four numbers at the base; each box above holds the sum of the two cells
 // joined to it below, the top box their difference. The sun shows a whole pyramid that holds,
 // the cloud one that does not, and every box whose own sum or difference fails turns red.
-#include "exercise_screen.h"
+#include "gymnastics_screen.h"
 #include "gymnastics_rules.h"
 
 using namespace frame;
@@ -9,8 +9,8 @@ using namespace exercise;
 
 namespace puzzle {
 
-class Form21 : public ExerciseScreen {
-    SCREEN(Form21, ExerciseScreen)
+class Form21 : public GymnasticsScreen {
+    SCREEN(Form21, GymnasticsScreen)
 
     static constexpr quint32 kGreen = 0x00C0FFC0;
     static inline const CellVerdictColour kColours{kGreen, 0x000000FF, kGreen};
@@ -80,13 +80,6 @@ class Form21 : public ExerciseScreen {
 
     const Design& design() const override { return designFor<Form21>(program().edition().lang, make); }
 
-    void wire() override
-    {
-        onClick("Command1", [this] { again(); });
-        onClick("Command2", [this] { check(); });
-        onClick("Command3", [this] { switchTo("Form27", SwitchMode::Close); });
-    }
-
     // Check waits for the first base of the visit: the empty base is no task to judge.
     void load() override
     {
@@ -94,7 +87,7 @@ class Form21 : public ExerciseScreen {
         CheckLock{"Command2"}.lock(*this);
     }
 
-    void again()
+    void again() override
     {
         for (int k = 1; k <= 6; ++k) {
             setTextIn(*this, box(k), {});
@@ -112,11 +105,10 @@ class Form21 : public ExerciseScreen {
 
     // Any number of checks; an empty box stops one silently. Each box is judged on the values
     // below it as they stand, and only the latest verdict of sun or cloud shows.
-    void check()
+    void check() override
     {
-        for (int k = 1; k <= 6; ++k)
-            if (textIn(*this, box(k)).isEmpty())
-                return;
+        if (anyBoxEmpty(6))
+            return;
         std::array<double, 4> numbers;
         std::array<double, 6> boxes;
         for (int k = 1; k <= 4; ++k)

@@ -1,7 +1,7 @@
 // Find the extra number: the five odd or the five even numbers stand shuffled on their places
 // among one number of the other kind, which the pupil clicks. After a click only the clicked
 // place still answers, until again draws a new task.
-#include "exercise_screen.h"
+#include "gymnastics_screen.h"
 #include "gymnastics_rules.h"
 
 #include <QApplication>
@@ -11,8 +11,8 @@ using namespace exercise;
 
 namespace puzzle {
 
-class Form22 : public ExerciseScreen {
-    SCREEN(Form22, ExerciseScreen)
+class Form22 : public GymnasticsScreen {
+    SCREEN(Form22, GymnasticsScreen)
 
     static inline const VerdictPicture kVerdict{"Image2", "Image3"}; // sun, cloud
     static inline const HiddenValueLabel kParity{"Label11"};
@@ -65,10 +65,11 @@ class Form22 : public ExerciseScreen {
 
     const Design& design() const override { return designFor<Form22>(program().edition().lang, make); }
 
+    Buttons buttons() const override { return {.check = {}}; }
+
     void wire() override
     {
-        onClick("Command1", [this] { again(); });
-        onClick("Command3", [this] { switchTo("Form27", SwitchMode::Close); });
+        GymnasticsScreen::wire();
         for (int k = 1; k <= 10; ++k)
             onClick(place(k), [this, k] { clickPlace(k); });
     }
@@ -89,7 +90,7 @@ class Form22 : public ExerciseScreen {
         }
     }
 
-    void again()
+    void again() override
     {
         NumberDraw draw = newDraw();
         kVerdict.hide(*this);

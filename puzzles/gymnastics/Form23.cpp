@@ -10,17 +10,12 @@ class Form23 : public NineRowSheet {
 
     NineRowLayout layout(Lang lang) const override
     {
-        // The Karakalpak edition sets the rows lower and its buttons narrower and higher.
-        const bool karakalpak = lang == Lang::Karakalpak;
-        const int buttonTop = karakalpak ? 5400 : 5520;
+        // The Karakalpak edition sets the rows lower.
         NineRowLayout l{.x0 = 1560,
-                        .down = karakalpak ? 240 : 0,
-                        .again = {12000, buttonTop},
-                        .check = {12000, buttonTop + 840},
-                        .back = {12000, buttonTop + 1680},
-                        .buttonWidth = karakalpak ? 1935 : 2055,
+                        .down = lang == Lang::Karakalpak ? 240 : 0,
                         .buttonsBefore = {"Command3"},
                         .buttonsAfter = {"Command2", "Command1"}};
+        stackButtons(l, 12000, lang);
         const QPoint title =
             byLang(lang, puzzleLangs, QPoint(4920, 0), QPoint(5707, 120), QPoint(5400, 0), QPoint(5520, 120));
         // the leaves on the branch

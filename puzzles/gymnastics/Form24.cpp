@@ -12,17 +12,11 @@ class Form24 : public NineRowSheet {
 
     NineRowLayout layout(Lang lang) const override
     {
-        // The Karakalpak edition sets the rows lower and its buttons further right, narrower and
-        // higher.
-        const bool karakalpak = lang == Lang::Karakalpak;
-        const int buttonLeft = karakalpak ? 12000 : 11640, buttonTop = karakalpak ? 5400 : 5520;
+        // The Karakalpak edition sets the rows lower.
         NineRowLayout l{.x0 = 1200,
-                        .down = karakalpak ? 120 : 0,
-                        .again = {buttonLeft, buttonTop},
-                        .check = {buttonLeft, buttonTop + 840},
-                        .back = {buttonLeft, buttonTop + 1680},
-                        .buttonWidth = karakalpak ? 1935 : 2055,
+                        .down = lang == Lang::Karakalpak ? 120 : 0,
                         .buttonsAfter = {"Command1", "Command2", "Command3"}};
+        stackButtons(l, 11640, lang);
         const QPoint title =
             byLang(lang, puzzleLangs, QPoint(5280, 120), QPoint(5520, 120), QPoint(5400, 120), QPoint(5280, 120));
         // the apples over the leaves, the leaves over the branch

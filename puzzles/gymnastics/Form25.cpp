@@ -12,14 +12,8 @@ class Form25 : public NineRowSheet {
 
     NineRowLayout layout(Lang lang) const override
     {
-        const bool karakalpak = lang == Lang::Karakalpak;
-        const int buttonLeft = karakalpak ? 12000 : 11640, buttonTop = karakalpak ? 5400 : 5520;
-        NineRowLayout l{.x0 = 1200,
-                        .again = {buttonLeft, buttonTop},
-                        .check = {buttonLeft, buttonTop + 840},
-                        .back = {buttonLeft, buttonTop + 1680},
-                        .buttonWidth = karakalpak ? 1935 : 2055,
-                        .buttonsAfter = {"Command1", "Command2", "Command3"}};
+        NineRowLayout l{.x0 = 1200, .buttonsAfter = {"Command1", "Command2", "Command3"}};
+        stackButtons(l, 11640, lang);
         const QPoint title =
             byLang(lang, puzzleLangs, QPoint(5280, 120), QPoint(5280, 0), QPoint(5400, 120), QPoint(5280, 120));
         l.scene.push_back(picture("Image47", title.x(), title.y(), "gym/title_autumn@"));

@@ -1,7 +1,7 @@
 // The finger sum: two hands show one to five fingers each; the pupil puts the number of all
 // the fingers into the box, by typing, from its list or with the keys 1 to 10, and checks:
 // the sun for a right sum, the cloud for a wrong one.
-#include "exercise_screen.h"
+#include "gymnastics_screen.h"
 #include "gymnastics_rules.h"
 
 using namespace frame;
@@ -9,8 +9,8 @@ using namespace exercise;
 
 namespace puzzle {
 
-class Form29 : public ExerciseScreen {
-    SCREEN(Form29, ExerciseScreen)
+class Form29 : public GymnasticsScreen {
+    SCREEN(Form29, GymnasticsScreen)
 
     static inline const VerdictPicture kVerdict{"Image11", "Image12"}; // sun, cloud
     // The picture of the left hand with n fingers, and of the right hand.
@@ -61,13 +61,14 @@ class Form29 : public ExerciseScreen {
 
     const Design& design() const override { return designFor<Form29>(program().edition().lang, make); }
 
+    Buttons buttons() const override { return {.check = "Command12", .back = "Command13"}; }
+
+    // the keys 1 to 10 replace the box's text
     void wire() override
     {
-        onClick("Command1", [this] { again(); });
+        GymnasticsScreen::wire();
         for (int n = 1; n <= 10; ++n)
             onClick(QStringLiteral("Command%1").arg(n + 1), [this, n] { setTextIn(*this, "Combo1", QString::number(n)); });
-        onClick("Command12", [this] { check(); });
-        onClick("Command13", [this] { switchTo("Form27", SwitchMode::Close); });
     }
 
     // No hands until again: check waits for the first hands of the visit, since counts kept
@@ -87,7 +88,7 @@ class Form29 : public ExerciseScreen {
         kVerdict.hide(*this);
     }
 
-    void again()
+    void again() override
     {
         NumberDraw draw = newDraw();
         hideHandsAndVerdict();
@@ -99,9 +100,9 @@ class Form29 : public ExerciseScreen {
     }
 
     // Any number of checks; an empty box stops one silently; only the latest verdict shows.
-    void check()
+    void check() override
     {
-        if (textIn(*this, "Combo1").isEmpty())
+        if (anyBoxEmpty(1))
             return;
         kVerdict.show(*this, answerIn("Combo1") == hands_.left + hands_.right);
     }

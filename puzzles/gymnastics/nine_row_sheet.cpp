@@ -162,6 +162,18 @@ const PictureSheet::Parts& NineRowSheet::parts() const
     return *parts_;
 }
 
+void stackButtons(NineRowLayout& l, int left, Lang lang)
+{
+    const bool karakalpak = lang == Lang::Karakalpak;
+    const int top = karakalpak ? 5400 : 5520;
+    if (karakalpak)
+        left = 12000;
+    l.again = {left, top};
+    l.check = {left, top + 840};
+    l.back = {left, top + 1680};
+    l.buttonWidth = karakalpak ? 1935 : 2055;
+}
+
 Ctl bareBranch(int shift)
 {
     return picture("Image1", branch::spring.x() + shift, branch::spring.y(), "gym/branch");

@@ -41,6 +41,10 @@ private:
     mutable std::optional<Parts> parts_;
 };
 
+// The season sheets' buttons, stacked at `left` with again on top, check and back below it;
+// the Karakalpak edition stacks them higher, at left 12000 and 1935 twips wide.
+void stackButtons(NineRowLayout& l, int left, frame::Lang lang);
+
 // The season sheets' branch (Image1) and its nine leaves (Image2 to Image10, row r's leaf is
 // Image(r + 1)), moved right by `shift` twips from the spring sheet's places.
 frame::Ctl bareBranch(int shift);
