@@ -414,12 +414,14 @@ REGISTER_ASSETS
 
 // ------------------------------------------------------------------ sun and cloud
 
-PICTURE("puzzle/sun_smile", 142, 146, Png)
+// The verdict of a whole task (also on the memory screens): a smiling sun, a dark cloud.
+
+PICTURE("puzzle/verdict_sun", 142, 146, Png)
 {
     sun(p, QRectF(0, 0, W, H));
 }
 
-PICTURE("puzzle/cloud_dark", 227, 88, Png)
+PICTURE("puzzle/verdict_cloud", 227, 88, Png)
 {
     const qreal s = H / 88.0;
     QPainterPath c = ellipse(QPointF(W * 0.25, 40 * s), W * 0.14, 20 * s);

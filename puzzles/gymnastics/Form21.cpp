@@ -71,8 +71,8 @@ class Form21 : public GymnasticsScreen {
             roof(7,     5160,  6840,  3720),
             roof(9,     6840,  8520,  3720),
             roof(11,    6120,  7800,  2520),
-            picture(kVerdict.right, 1200, 1080, "puzzle/sun_smile"),
-            picture(kVerdict.wrong, 9960, 1440, "puzzle/cloud_dark"),
+            picture(kVerdict.right, 1200, 1080, "puzzle/verdict_sun"),
+            picture(kVerdict.wrong, 9960, 1440, "puzzle/verdict_cloud"),
             picture("Image3", title.x(), title.y(), "gym/title_pyramid@"),
         }};
         // clang-format on

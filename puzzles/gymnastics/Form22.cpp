@@ -47,8 +47,8 @@ class Form22 : public GymnasticsScreen {
             number(10,   9600, 3960),
             label(kParity.label, parity.x(), parity.y(), 1455, 735, "Label11"),
             picture("Image1", title.x(), title.y(), "gym/title_extra@"),
-            picture(kVerdict.right, sun.x(), sun.y(), "puzzle/sun_smile"),
-            picture(kVerdict.wrong, cloud.x(), cloud.y(), "puzzle/cloud_dark"),
+            picture(kVerdict.right, sun.x(), sun.y(), "puzzle/verdict_sun"),
+            picture(kVerdict.wrong, cloud.x(), cloud.y(), "puzzle/verdict_cloud"),
         }};
         // clang-format on
         if (karakalpak) // water birds along the landscape's lower edge

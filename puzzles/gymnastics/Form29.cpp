@@ -48,8 +48,8 @@ class Form29 : public GymnasticsScreen {
             picture(rightHand(3), 7200, 1920, "gym/hand3_mirror"),
             picture(rightHand(4), 7200, 1920, "gym/hand4_mirror"),
             picture(rightHand(5), 6960, 1920, "gym/hand5_mirror"),
-            picture(kVerdict.right, 480, 600, "puzzle/sun_smile"),
-            picture(kVerdict.wrong, 11520, 840, "puzzle/cloud_dark"),
+            picture(kVerdict.right, 480, 600, "puzzle/verdict_sun"),
+            picture(kVerdict.wrong, 11520, 840, "puzzle/verdict_cloud"),
             picture("Image13", title.x(), title.y(), "gym/title_fingers@"),
             sign("Line1", 5520, 3000, 6000, 3000), // the plus between the hands
             sign("Line2", 5760, 2760, 5760, 3240),
