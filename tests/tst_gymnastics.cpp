@@ -7,7 +7,6 @@
 #include "geometry.h"
 #include "gymnastics_rules.h"
 
-
 #include <cmath>
 #include <limits>
 
@@ -174,7 +173,8 @@ private slots:
         QTest::addColumn<QList<double>>("boxes");
         QTest::addColumn<QList<bool>>("holds");
         const double nan = std::numeric_limits<double>::quiet_NaN();
-        QTest::newRow("all right") << QList<double>{3, 2, 1, 5, 3, 2} << QList<bool>{true, true, true, true, true, true};
+        QTest::newRow("all right") << QList<double>{3, 2, 1, 5, 3, 2}
+                                   << QList<bool>{true, true, true, true, true, true};
         // a box that follows from a wrong box below it stays right
         QTest::newRow("wrong below") << QList<double>{4, 2, 1, 6, 3, 2}
                                      << QList<bool>{false, true, true, true, true, false};
@@ -292,14 +292,16 @@ private slots:
             {"Form23", {"Galkynys", "Bahar", "Бахар", "Весна"}},
             {"Form24", {"Tomus", "Jaz", "Жаз", "Лето"}},
             {"Form25", {"Son", "Guz", "Гуз", "Осень"}},
-            {"Form20", {"Doldurarsynyz najubut we jubut sanlar", "Taq ham jup sanlar", "Так жане жуп сандар",
-                        "Мозговая тренировка"}},
-            {"Form21", {"Pirampdyan doldurarsynyz", "Piramidani toltiriw", "Пирамиданы толтырын",
-                        "Мозговая тренировка"}},
-            {"Form22", {"Artyk sanlaryn agtaryp taparsynyz", "Artiqsha sandi tabiw", "Артыкша санды табу",
-                        "Мозговая тренировка"}},
-            {"Form29", {"Kelvora gimnastikasi", "Kelvoraliq gimnastika", "Келворалык гимнастика",
-                        "Келворская гимнастика"}},
+            {"Form20",
+             {"Doldurarsynyz najubut we jubut sanlar", "Taq ham jup sanlar", "Так жане жуп сандар",
+              "Мозговая тренировка"}},
+            {"Form21",
+             {"Pirampdyan doldurarsynyz", "Piramidani toltiriw", "Пирамиданы толтырын", "Мозговая тренировка"}},
+            {"Form22",
+             {"Artyk sanlaryn agtaryp taparsynyz", "Artiqsha sandi tabiw", "Артыкша санды табу",
+              "Мозговая тренировка"}},
+            {"Form29",
+             {"Kelvora gimnastikasi", "Kelvoraliq gimnastika", "Келворалык гимнастика", "Келворская гимнастика"}},
         };
         for (int e = 0; e < 4; ++e)
             for (auto it = captions.begin(); it != captions.end(); ++it) {
@@ -309,7 +311,7 @@ private slots:
                 if (it.key() == "Form25" && e == 2)
                     t[3] = "&Кейiнге"; // a Cyrillic "Ке" here
                 if (it.key() == "Form22")
-                    t[2].clear(); // no check button
+                    t[2].clear();                   // no check button
                 if (it.key() == "Form29" && e == 2) // the Karakalpak words
                     t = QStringList{it.value()[e], again[1], check[1], back[1]};
                 QTest::addRow("%s %s", qPrintable(puzzleEditions[e]), qPrintable(it.key()))
@@ -349,13 +351,12 @@ private slots:
         QTest::newRow("summer") << "Form24" << boxes + QStringList{"Combo9", "Command1", "Command2", "Command3"};
         QTest::newRow("autumn") << "Form25" << boxes + QStringList{"Combo9", "Command1", "Command2", "Command3"};
         QTest::newRow("staircases") << "Form20" << boxes + QStringList{"Command3", "Command2", "Command1"};
-        QTest::newRow("pyramid") << "Form21"
-                                 << QStringList{"Combo1", "Combo2", "Combo3", "Combo5", "Combo4", "Combo6",
-                                                "Command2", "Command1", "Command3"};
+        QTest::newRow("pyramid") << "Form21" << QStringList{"Combo1", "Combo2",   "Combo3",   "Combo5",  "Combo4",
+                                                            "Combo6", "Command2", "Command1", "Command3"};
         QTest::newRow("extra number") << "Form22" << QStringList{"Command1", "Command3"};
         QTest::newRow("finger sum") << "Form29"
-                                    << QStringList{"Command1", "Combo1", "Command2", "Command3", "Command4",
-                                                   "Command5", "Command6", "Command7", "Command8", "Command9",
+                                    << QStringList{"Command1",  "Combo1",    "Command2",  "Command3", "Command4",
+                                                   "Command5",  "Command6",  "Command7",  "Command8", "Command9",
                                                    "Command10", "Command11", "Command12", "Command13"};
     }
     void focusAtOpen()
@@ -383,23 +384,57 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QPoint>("at"); // twips
-        QTest::newRow("flower outline") << "Zumbakor_turkm" << "Form19" << "Image1" << QPoint(8640, 1080);
-        QTest::newRow("Kazakh flower") << "Zumbakor_qaz" << "Form19" << "Image1" << QPoint(8400, 960);
-        QTest::newRow("Kazakh part with the outline") << "Zumbakor_qaz" << "Form19" << "Image2" << QPoint(8880, 2595);
-        QTest::newRow("Kazakh part number") << "Zumbakor_qaz" << "Form19" << "Label6" << QPoint(9960, 2160);
-        QTest::newRow("Karakalpak petal") << "Zumbakor_qq" << "Form19" << "Image2" << QPoint(9120, 2700);
-        QTest::newRow("Russian leaf") << "Zumbakor_rus" << "Form19" << "Image10" << QPoint(8760, 4080);
-        QTest::newRow("Karakalpak spring rows") << "Zumbakor_qq" << "Form23" << "Combo1" << QPoint(4680, 1200);
-        QTest::newRow("Karakalpak spring buttons") << "Zumbakor_qq" << "Form23" << "Command3" << QPoint(12000, 7080);
-        QTest::newRow("Karakalpak summer rows") << "Zumbakor_qq" << "Form24" << "Label30" << QPoint(600, 1080);
-        QTest::newRow("summer leaves") << "Zumbakor_turkm" << "Form24" << "Image10" << QPoint(9720, 5640);
-        QTest::newRow("autumn rows") << "Zumbakor_qq" << "Form25" << "Label30" << QPoint(600, 960);
-        QTest::newRow("Kazakh ground") << "Zumbakor_qaz" << "Form25" << "Image46" << QPoint(7320, 7440);
-        QTest::newRow("Russian ground") << "Zumbakor_rus" << "Form25" << "Image41" << QPoint(3360, 7440);
-        QTest::newRow("Karakalpak birds") << "Zumbakor_qq" << "Form22" << "Image8" << QPoint(5880, 7200);
-        QTest::newRow("Karakalpak extra back") << "Zumbakor_qq" << "Form22" << "Command3" << QPoint(3840, 6240);
-        QTest::newRow("Russian extra title") << "Zumbakor_rus" << "Form22" << "Image1" << QPoint(3000, 600);
-        QTest::newRow("Karakalpak odd title") << "Zumbakor_qq" << "Form20" << "Image18" << QPoint(1800, 5520);
+        QTest::newRow("flower outline") << "Zumbakor_turkm"
+                                        << "Form19"
+                                        << "Image1" << QPoint(8640, 1080);
+        QTest::newRow("Kazakh flower") << "Zumbakor_qaz"
+                                       << "Form19"
+                                       << "Image1" << QPoint(8400, 960);
+        QTest::newRow("Kazakh part with the outline") << "Zumbakor_qaz"
+                                                      << "Form19"
+                                                      << "Image2" << QPoint(8880, 2595);
+        QTest::newRow("Kazakh part number") << "Zumbakor_qaz"
+                                            << "Form19"
+                                            << "Label6" << QPoint(9960, 2160);
+        QTest::newRow("Karakalpak petal") << "Zumbakor_qq"
+                                          << "Form19"
+                                          << "Image2" << QPoint(9120, 2700);
+        QTest::newRow("Russian leaf") << "Zumbakor_rus"
+                                      << "Form19"
+                                      << "Image10" << QPoint(8760, 4080);
+        QTest::newRow("Karakalpak spring rows") << "Zumbakor_qq"
+                                                << "Form23"
+                                                << "Combo1" << QPoint(4680, 1200);
+        QTest::newRow("Karakalpak spring buttons") << "Zumbakor_qq"
+                                                   << "Form23"
+                                                   << "Command3" << QPoint(12000, 7080);
+        QTest::newRow("Karakalpak summer rows") << "Zumbakor_qq"
+                                                << "Form24"
+                                                << "Label30" << QPoint(600, 1080);
+        QTest::newRow("summer leaves") << "Zumbakor_turkm"
+                                       << "Form24"
+                                       << "Image10" << QPoint(9720, 5640);
+        QTest::newRow("autumn rows") << "Zumbakor_qq"
+                                     << "Form25"
+                                     << "Label30" << QPoint(600, 960);
+        QTest::newRow("Kazakh ground") << "Zumbakor_qaz"
+                                       << "Form25"
+                                       << "Image46" << QPoint(7320, 7440);
+        QTest::newRow("Russian ground") << "Zumbakor_rus"
+                                        << "Form25"
+                                        << "Image41" << QPoint(3360, 7440);
+        QTest::newRow("Karakalpak birds") << "Zumbakor_qq"
+                                          << "Form22"
+                                          << "Image8" << QPoint(5880, 7200);
+        QTest::newRow("Karakalpak extra back") << "Zumbakor_qq"
+                                               << "Form22"
+                                               << "Command3" << QPoint(3840, 6240);
+        QTest::newRow("Russian extra title") << "Zumbakor_rus"
+                                             << "Form22"
+                                             << "Image1" << QPoint(3000, 600);
+        QTest::newRow("Karakalpak odd title") << "Zumbakor_qq"
+                                              << "Form20"
+                                              << "Image18" << QPoint(1800, 5520);
     }
     void editionPlaces()
     {
@@ -450,15 +485,15 @@ private slots:
         const QList<int> good{3, 4, 2, 5, 1, 4, 6, 3, 4, 4, 8, 8, 2, 9, 3, 3, 6, 2, 2, 7};
         QTest::newRow("all pass") << good << good;
         // C (6 > 2) is rejected: A and B stay, C to H drawn again
-        QTest::newRow("C rejected") << QList<int>{3, 4, 2, 5, 6, 2, 5, 1, 2, 3, 7, 2, 4, 4, 1, 2, 3, 9, 1, 5,
+        QTest::newRow("C rejected") << QList<int>{3,      4, 2, 5, 6, 2, 5, 1, 2, 3, 7, 2, 4, 4, 1, 2, 3, 9, 1, 5,
                                                   /**/ 1, 4, 6, 3, 4, 4, 8, 8, 2, 9, 3, 3, 6, 2, 2, 7}
                                     << good;
         // H (1 < 2) is rejected: only H is drawn again
-        QTest::newRow("H rejected") << QList<int>{3, 4, 2, 5, 1, 4, 6, 3, 4, 4, 8, 8, 2, 9, 3, 3, 6, 1, 2, 5,
+        QTest::newRow("H rejected") << QList<int>{3,      4, 2, 5, 1, 4, 6, 3, 4, 4, 8, 8, 2, 9, 3, 3, 6, 1, 2, 5,
                                                   /**/ 2, 2, 7}
                                     << good;
         // A (6 + 5 > 10) is rejected: everything drawn again
-        QTest::newRow("A rejected") << QList<int>{6, 5, 2, 5, 1, 4, 6, 3, 4, 4, 8, 8, 2, 9, 3, 3, 6, 2, 2, 7,
+        QTest::newRow("A rejected") << QList<int>{6,      5, 2, 5, 1, 4, 6, 3, 4, 4, 8, 8, 2, 9, 3, 3, 6, 2, 2, 7,
                                                   /**/ 3, 4, 2, 5, 1, 4, 6, 3, 4, 4, 8, 8, 2, 9, 3, 3, 6, 2, 2, 7}
                                     << good;
     }
@@ -500,7 +535,7 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QList<bool>>("right");
         const QList<bool> all(9, true), none(9, false);
-        const QList<bool> mixed{false, true, false, false, true, false, false, false, true}; // rows 2, 5, 9
+        const QList<bool> mixed{false, true, false, false, true, false, false, false, true};  // rows 2, 5, 9
         const QList<bool> leaves{true, false, false, false, false, false, false, true, true}; // rows 1, 8, 9
         for (const QString& sheet : sheets) {
             QTest::addRow("%s all", qPrintable(sheet)) << "Zumbakor_turkm" << sheet << all;
@@ -599,14 +634,14 @@ private slots:
         Screen& spring = open(run, "Form23"); // origin 1560, rows 240 lower
         const auto from = [](Screen& s, const char* line) { return qobject_cast<Line*>(s.control(line))->from(); };
         const auto to = [](Screen& s, const char* line) { return qobject_cast<Line*>(s.control(line))->to(); };
-        QCOMPARE(from(spring, "Line1"), QPoint(px(2640), px(1440)));  // row 1's plus
+        QCOMPARE(from(spring, "Line1"), QPoint(px(2640), px(1440))); // row 1's plus
         QCOMPARE(from(spring, "Line2"), QPoint(px(2760), px(1320)));
         QCOMPARE(to(spring, "Line4"), QPoint(px(4440), px(1560)));    // row 1's equals, lower stroke
         QCOMPARE(from(spring, "Line23"), QPoint(px(2520), px(6480))); // row 8's plus at the origin + 960
         QCOMPARE(from(spring, "Line22"), QPoint(px(2640), px(6360)));
-        QCOMPARE(to(spring, "Line24"), QPoint(px(2760), px(7200)));   // row 9's minus
+        QCOMPARE(to(spring, "Line24"), QPoint(px(2760), px(7200))); // row 9's minus
         run.click("Form23", "Command3");
-        Screen& summer = open(run, "Form24"); // origin 1200, rows 120 lower
+        Screen& summer = open(run, "Form24");                         // origin 1200, rows 120 lower
         QCOMPARE(from(summer, "Line21"), QPoint(px(2280), px(4920))); // row 6's minus
         QCOMPARE(from(summer, "Line16"), QPoint(px(3840), px(4920))); // row 6's equals
     }
@@ -699,13 +734,12 @@ private slots:
         const QList<bool> all(6, true);
         QTest::newRow("whole pyramid") << QList<int>{2, 1, 1, 0} << QStringList{"3", "2", "1", "5", "3", "2"} << true
                                        << all;
-        QTest::newRow("wrong box below") << QList<int>{2, 1, 1, 0} << QStringList{"4", "2", "1", "6", "3", "2"}
-                                         << false << QList<bool>{false, true, true, true, true, false};
-        QTest::newRow("readings") << QList<int>{2, 1, 1, 0} << QStringList{"3abc", " 2", "01", "5", "3", "2.0"}
-                                  << true << all;
-        QTest::newRow("beyond double range") << QList<int>{2, 1, 1, 0}
-                                             << QStringList{"1e999", "2", "1", "5", "3", "2"} << false
-                                             << QList<bool>{false, true, true, false, true, true};
+        QTest::newRow("wrong box below") << QList<int>{2, 1, 1, 0} << QStringList{"4", "2", "1", "6", "3", "2"} << false
+                                         << QList<bool>{false, true, true, true, true, false};
+        QTest::newRow("readings") << QList<int>{2, 1, 1, 0} << QStringList{"3abc", " 2", "01", "5", "3", "2.0"} << true
+                                  << all;
+        QTest::newRow("beyond double range") << QList<int>{2, 1, 1, 0} << QStringList{"1e999", "2", "1", "5", "3", "2"}
+                                             << false << QList<bool>{false, true, true, false, true, true};
         QTest::newRow("zero") << QList<int>{2, 1, 0, 0} << QStringList{"3", "1", "0", "4", "1", "3"} << true << all;
         QTest::newRow("letters are no zero") << QList<int>{2, 1, 0, 0} << QStringList{"3", "1", "x", "4", "1", "3"}
                                              << false << QList<bool>{true, true, false, true, false, true};
@@ -866,7 +900,7 @@ private slots:
         QVERIFY(!s.cmd("Command12")->isEnabled());
         script(run.fakes, {2, 2}, oneToTen);
         run.click("Form29", "Command1");
-        run.click("Form29", "Command6"); // "5"
+        run.click("Form29", "Command6");  // "5"
         run.click("Form29", "Command10"); // "9"
         QCOMPARE(text(s, "Combo1"), QString("9"));
         run.click("Form29", "Command12");

@@ -47,7 +47,9 @@ QRectF pxRel(const QRect& r, const QPoint& origin)
 // either side; the box may stretch it. Returns the outline path.
 QPainterPath leafIn(const QRectF& box, QPointF base, QPointF tip, qreal bulge = 0.3)
 {
-    const auto at = [&box](QPointF f) { return QPointF(box.left() + f.x() * box.width(), box.top() + f.y() * box.height()); };
+    const auto at = [&box](QPointF f) {
+        return QPointF(box.left() + f.x() * box.width(), box.top() + f.y() * box.height());
+    };
     const QPointF d = tip - base;
     const QPointF n(-d.y(), d.x());
     const QPointF mid = (base + tip) / 2;
@@ -122,7 +124,9 @@ const Flower& flowerShape()
         const QRectF left = f.boxes[7].adjusted(1, 1, -1, -1), right = f.boxes[8].adjusted(1, 1, -1, -1);
         f.regions[7] = leafIn(left, {0.98, 0.93}, {0.02, 0.04}, 0.28).subtracted(stem);
         f.regions[8] = leafIn(right, {0.04, 0.86}, {0.98, 0.04}, 0.28).subtracted(stem);
-        const auto at = [](const QRectF& b, qreal x, qreal y) { return QPointF(b.left() + x * b.width(), b.top() + y * b.height()); };
+        const auto at = [](const QRectF& b, qreal x, qreal y) {
+            return QPointF(b.left() + x * b.width(), b.top() + y * b.height());
+        };
         f.leafRibs[0] = QLineF(at(left, 0.85, 0.8), at(left, 0.1, 0.12));
         f.leafRibs[1] = QLineF(at(right, 0.18, 0.74), at(right, 0.9, 0.12));
         return f;
@@ -133,8 +137,8 @@ const Flower& flowerShape()
 const QColor kFlowerLine(70, 70, 80);
 
 const std::array<QColor, 9> kFlowerColours{
-    QColor(240, 70, 80),   QColor(255, 160, 40),  QColor(250, 110, 180), QColor(185, 135, 240), QColor(110, 200, 245),
-    QColor(255, 205, 40),  QColor(70, 165, 60),   QColor(80, 180, 70),   QColor(95, 190, 65),
+    QColor(240, 70, 80),  QColor(255, 160, 40), QColor(250, 110, 180), QColor(185, 135, 240), QColor(110, 200, 245),
+    QColor(255, 205, 40), QColor(70, 165, 60),  QColor(80, 180, 70),   QColor(95, 190, 65),
 };
 
 void flowerRegion(QPainter& p, int i, bool coloured)
@@ -291,7 +295,9 @@ void leafPicture(QPainter& p, int i)
     p.setPen(pen(darker(c, 170), 1.4));
     p.setBrush(g);
     p.drawPath(l);
-    const auto at = [&box](QPointF f) { return QPointF(box.left() + f.x() * box.width(), box.top() + f.y() * box.height()); };
+    const auto at = [&box](QPointF f) {
+        return QPointF(box.left() + f.x() * box.width(), box.top() + f.y() * box.height());
+    };
     p.setPen(pen(darker(c, 140), 1.1));
     const QPointF b = at(plan.base), t = at(plan.tip);
     p.drawLine(b + (t - b) * 0.05, b + (t - b) * 0.85);
@@ -379,8 +385,8 @@ void hand(QPainter& p, int W, int H, int fingers, const QColor& sleeve)
     }
     p.drawArc(QRectF(palmL + 10 * s, palmTop + 14 * s, palmW - 14 * s, 18 * s), 200 * 16, 120 * 16);
     if (fingers < 5) { // the folded thumb lies across the palm
-        const QPainterPath thumb = limb(QPointF(palmL + 2 * s, palmTop + 44 * s), QPointF(palmL + 30 * s, palmTop + 26 * s),
-                                        18 * s, 14 * s, 2 * s);
+        const QPainterPath thumb = limb(QPointF(palmL + 2 * s, palmTop + 44 * s),
+                                        QPointF(palmL + 30 * s, palmTop + 26 * s), 18 * s, 14 * s, 2 * s);
         p.setPen(pen(edge, 1.4 * s));
         p.setBrush(skin);
         p.drawPath(thumb);
@@ -517,7 +523,9 @@ REGISTER_ASSETS
 {
     for (const Titles& t : kTitles) {
         const QString code = QLatin1String(t.code);
-        const auto name = [&code](const char* stem) { return QStringLiteral("gym/%1_%2").arg(QLatin1String(stem), code); };
+        const auto name = [&code](const char* stem) {
+            return QStringLiteral("gym/%1_%2").arg(QLatin1String(stem), code);
+        };
         const auto sheet = [](const char* words, bool field) {
             return [words, field](QPainter& p, int W, int H) { sheetTitle(p, W, H, QString::fromUtf8(words), field); };
         };

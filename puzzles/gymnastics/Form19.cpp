@@ -46,8 +46,8 @@ class Form19 : public NineRowSheet {
             l.rewards[size_t(r - 1)] = part(r);
         }
         const QPoint outline = flower::outline.topLeft() + shift;
-        const QPoint title = byLang(lang, puzzleLangs, QPoint(6480, 360), QPoint(6000, 120), QPoint(6120, 120),
-                                    QPoint(6240, 240));
+        const QPoint title =
+            byLang(lang, puzzleLangs, QPoint(6480, 360), QPoint(6000, 120), QPoint(6120, 120), QPoint(6240, 240));
         l.scene.push_back(picture("Image1", outline.x(), outline.y(), "gym/flower_outline"));
         l.scene.push_back(picture("Image29", title.x(), title.y(), "gym/title_flower@"));
         return l;

@@ -1,6 +1,6 @@
 // The odd and even staircases: from a 1 at the bottom left the pupil climbs with the odd
-// numbers 3, 5, 7, 9, from a 2 at the bottom right with the even numbers 4, 6, 8, 10; the two
-// meet under a cup that every box right brings.
+// numbers 3, 5, 7, 9, from a 2 at the bottom right with the even numbers 4, 6, 8, 10. Where
+// the two meet, a cup shows when every box is right.
 #include "gymnastics_screen.h"
 
 using namespace frame;
@@ -14,13 +14,21 @@ class Form20 : public GymnasticsScreen {
     // The boxes up the odd staircase, then up the even one, with their right answers.
     static constexpr int kAnswers[8] = {3, 5, 7, 9, 4, 6, 8, 10};
     static QString box(int k) { return QStringLiteral("Combo%1").arg(k); }
-    static MarkPair marks(int k) { return {QStringLiteral("Image%1").arg(2 * k + 1), QStringLiteral("Image%1").arg(2 * k)}; }
+    static MarkPair marks(int k)
+    {
+        return {QStringLiteral("Image%1").arg(2 * k + 1), QStringLiteral("Image%1").arg(2 * k)};
+    }
     static inline const TrophyPicture cup{"Image1"};
 
     static Design make(Lang lang)
     {
         const auto start = [](const char* name, int left, const char* caption) {
-            return label(name, left, 4680, 1095, 615, caption).backColor(0x0080FFFF).color(0x00FF0000).boxed().centred().font(24, true);
+            return label(name, left, 4680, 1095, 615, caption)
+                .backColor(0x0080FFFF)
+                .color(0x00FF0000)
+                .boxed()
+                .centred()
+                .font(24, true);
         };
         const auto step = [](int k, int left, int top) {
             return combo(box(k), left, top, 1095, 675, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"})
@@ -32,10 +40,10 @@ class Form20 : public GymnasticsScreen {
             return Rows{picture(marks(k).right, left, top, "course/tick"),
                         picture(marks(k).wrong, left, wrongTop, "course/question_small")};
         };
-        const QPoint oddTitle = byLang(lang, puzzleLangs, QPoint(1080, 5400), QPoint(1800, 5520), QPoint(1080, 5520),
-                                       QPoint(1200, 5520));
-        const QPoint evenTitle = byLang(lang, puzzleLangs, QPoint(7800, 5400), QPoint(8520, 5520), QPoint(7680, 5520),
-                                        QPoint(7800, 5520));
+        const QPoint oddTitle =
+            byLang(lang, puzzleLangs, QPoint(1080, 5400), QPoint(1800, 5520), QPoint(1080, 5520), QPoint(1200, 5520));
+        const QPoint evenTitle =
+            byLang(lang, puzzleLangs, QPoint(7800, 5400), QPoint(8520, 5520), QPoint(7680, 5520), QPoint(7800, 5520));
         // clang-format off
         return {form().withPicture("course/squared"), {
             //   box  left  top

@@ -1,8 +1,10 @@
 // The number pyramid: four numbers at the base; each box above holds the sum of the two cells
 // joined to it below, the top box their difference. The sun shows a whole pyramid that holds,
 // the cloud one that does not, and every box whose own sum or difference fails turns red.
-#include "gymnastics_screen.h"
 #include "gymnastics_rules.h"
+
+#include <algorithm>
+#include "gymnastics_screen.h"
 
 using namespace frame;
 using namespace exercise;

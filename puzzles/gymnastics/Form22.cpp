@@ -1,8 +1,8 @@
 // Find the extra number: the five odd or the five even numbers stand shuffled on their places
 // among one number of the other kind, which the pupil clicks. After a click only the clicked
 // place still answers, until again draws a new task.
-#include "gymnastics_screen.h"
 #include "gymnastics_rules.h"
+#include "gymnastics_screen.h"
 
 #include <QApplication>
 
@@ -27,8 +27,8 @@ class Form22 : public GymnasticsScreen {
         const int buttonTop = karakalpak ? 6240 : 6720;
         const QPoint sun = lang == Lang::Turkmen ? QPoint(360, 1440) : QPoint(480, 240);
         const QPoint cloud = lang == Lang::Turkmen ? QPoint(10920, 1920) : QPoint(11280, 600);
-        const QPoint title = byLang(lang, puzzleLangs, QPoint(1522, 360), QPoint(3787, 480), QPoint(3787, 480),
-                                    QPoint(3000, 600));
+        const QPoint title =
+            byLang(lang, puzzleLangs, QPoint(1522, 360), QPoint(3787, 480), QPoint(3787, 480), QPoint(3000, 600));
         const QPoint parity = karakalpak ? QPoint(240, 7080) : QPoint(840, 4800);
         // clang-format off
         Design d{form().withPicture(karakalpak ? "course/landscape" : "course/squared"), {
@@ -108,8 +108,7 @@ class Form22 : public GymnasticsScreen {
     // After a click the other places stop answering.
     void clickPlace(int k)
     {
-        kVerdict.show(*this,
-                      gym::extraClickIsRight(k, !textIn(*this, place(k)).isEmpty(), kParity.read(*this)));
+        kVerdict.show(*this, gym::extraClickIsRight(k, !textIn(*this, place(k)).isEmpty(), kParity.read(*this)));
         for (int other = 1; other <= 10; ++other)
             if (other != k)
                 setEnabled(*this, place(other), false);

@@ -1,8 +1,8 @@
 // The finger sum: two hands show one to five fingers each; the pupil puts the number of all
 // the fingers into the box, by typing, from its list or with the keys 1 to 10, and checks:
 // the sun for a right sum, the cloud for a wrong one.
-#include "gymnastics_screen.h"
 #include "gymnastics_rules.h"
+#include "gymnastics_screen.h"
 
 using namespace frame;
 using namespace exercise;
@@ -22,8 +22,8 @@ class Form29 : public GymnasticsScreen {
         const auto sign = [](const char* name, int x1, int y1, int x2, int y2) {
             return line(name, x1, y1, x2, y2, 0x000000FF).thick(3);
         };
-        const QPoint title = byLang(lang, puzzleLangs, QPoint(3225, 480), QPoint(3360, 480), QPoint(3225, 480),
-                                    QPoint(2940, 480));
+        const QPoint title =
+            byLang(lang, puzzleLangs, QPoint(3225, 480), QPoint(3360, 480), QPoint(3225, 480), QPoint(2940, 480));
         Rows keys;
         for (int n = 1; n <= 10; ++n)
             keys.push_back(button(QStringLiteral("Command%1").arg(n + 1), 1320 + 1200 * (n - 1), 4920, 735, 735,
@@ -68,7 +68,8 @@ class Form29 : public GymnasticsScreen {
     {
         GymnasticsScreen::wire();
         for (int n = 1; n <= 10; ++n)
-            onClick(QStringLiteral("Command%1").arg(n + 1), [this, n] { setTextIn(*this, "Combo1", QString::number(n)); });
+            onClick(QStringLiteral("Command%1").arg(n + 1),
+                    [this, n] { setTextIn(*this, "Combo1", QString::number(n)); });
     }
 
     // No hands until again: check waits for the first hands of the visit, since counts kept

@@ -66,7 +66,7 @@ inline bool isOdd(double n)
 // The task: five numbers of one parity on the five places of that parity, in place order, and
 // one number of the other parity on one place of its own parity (places 1 to 10).
 struct ExtraTask {
-    int parity = 0;              // 1 to 10: odd means the five numbers are odd
+    int parity = 0;               // 1 to 10: odd means the five numbers are odd
     std::array<int, 5> numbers{}; // on places 1, 3, 5, 7, 9 (odd) or 2, 4, ..., 10 (even)
     int extra = 0;
     int position = 0;

@@ -97,7 +97,7 @@ Design nineRowDesign(const NineRowLayout& l)
                 c.push_back(numberLabel(row.cells[i], l.x0 + row.lefts[size_t(i)], top(r)));
         // the operator between the first two cells, the equals sign before the last
         const int opLeft = l.x0 + (r <= 6 ? 1080 : 960);
-        const auto sign = row.opStrokes.size() == 2 ? plusSign(row.opStrokes[0], row.opStrokes[1], opLeft, top(r))
+        const auto sign = row.opStrokes.size() == 2   ? plusSign(row.opStrokes[0], row.opStrokes[1], opLeft, top(r))
                           : row.opStrokes.size() == 1 ? minusSign(row.opStrokes[0], opLeft, top(r))
                                                       : std::vector<Ctl>{};
         c.insert(c.end(), sign.begin(), sign.end());
