@@ -7,7 +7,6 @@
 #include "geometry.h"
 #include "gymnastics_rules.h"
 
-#include <cmath>
 #include <limits>
 
 using namespace frame;
@@ -471,8 +470,8 @@ private slots:
         if (screen == "Form19")
             for (int r = 1; r <= 9; ++r) // the outline carries the part numbers
                 QVERIFY(shown(s, n("Label", r)) && text(s, n("Label", r)) == QString::number(r));
-        if (screen != "Form23") // the branch in full leaf
-            for (int r = 1; r <= 9 && screen != "Form19"; ++r)
+        if (screen == "Form24" || screen == "Form25") // the branch in full leaf
+            for (int r = 1; r <= 9; ++r)
                 QVERIFY(shown(s, n("Image", r + 1)));
     }
 
@@ -554,8 +553,11 @@ private slots:
         for (int r = 1; r <= 9; ++r)
             type(s, n("Combo", r), right[r - 1] ? kRight[r - 1] : kWrong[r - 1]);
         run.click(screen, "Command2");
-        for (int r = 1; r <= 9; ++r)
+        for (int r = 1; r <= 9; ++r) {
             verifyRow(s, r, right[r - 1]);
+            if (screen == "Form19") // the part numbers stay
+                QVERIFY(shown(s, n("Label", r)));
+        }
         QVERIFY(!s.cmd("Command2")->isEnabled());
         QVERIFY(run.fakes.messages.texts.isEmpty());
         QCOMPARE(run.fakes.beeper.count, 0);
