@@ -9,7 +9,6 @@
 // that blanks labels only, a check without a lock ...). See exercise/README.md.
 #pragma once
 #include "exercise_rows.h"
-#include "number_answer.h"
 #include "number_draw.h"
 #include "pieces.h"
 #include "screen.h"
@@ -45,9 +44,8 @@ protected:
     void writeNumber(const QString& label, int n) const { setTextIn(*this, label, QString::number(n)); }
     // ValueOfText of a caption or box text.
     double valueIn(const QString& control) const { return valueOfText(textIn(*this, control)); }
-    // A pupil's number answer in a box: its ValueOfText, but a text without a digit equals no
-    // number, so letters or a lone blank are never a right 0.
-    double answerIn(const QString& box) const { return answerValue(textIn(*this, box)); }
+    // An answer box's number; a text without a digit is no number (answerValue).
+    double answerIn(const QString& control) const { return answerValue(textIn(*this, control)); }
     // This screen's text of the edition for a key ("EnterNumberMessage", "RightSound").
     QString editionText(const QString& key) const;
 

@@ -4,7 +4,7 @@
 #include "counts.h"
 #include "geometry.h"
 #include "distinct_draw.h"
-#include "number_answer.h"
+#include "value_of_text.h"
 #include "number_houses.h"
 
 #include <QApplication>
