@@ -187,6 +187,17 @@ private slots:
         Screen& s = open(run, screen);
         QCOMPARE(run.visible(), &s);
         QCOMPARE(s.window()->windowTitle(), caption);
+        // the right-count heading: a picture in the Turkmen edition, a label with the edition's
+        // words in the others (on Form3 a label in every edition)
+        static const QHash<QString, QString> headings{{"Form2", "Label2"},   {"Form3", "Label9"},  {"Form7", "Label23"},
+                                                      {"Form10", "Label1"},  {"Form12", "Label23"}, {"Form25", "Label10"}};
+        if (headings.contains(screen)) {
+            QWidget* heading = s.find(headings[screen]);
+            const bool label = screen == "Form3" || edition != "Kelvora_turkm";
+            QCOMPARE(heading != nullptr, label);
+            if (label)
+                QCOMPARE(testing::textOf(heading), *run.program->edition().text(screen, headings[screen]));
+        }
         const QString back = screen == "Form2" ? "Command1" : "Command13";
         run.click(screen, back);
         run.settle();

@@ -72,10 +72,7 @@ class Form2 : public SingleAnswerScreen {
         // clang-format on
     }
 
-    const Design& design() const override
-    {
-        return designFor<Form2>(program().edition().lang == Lang::Kazakh ? Lang::Kazakh : Lang::Turkmen, make);
-    }
+    const Design& design() const override { return designFor<Form2>(program().edition().lang, make); }
 
     // The answer is a label showing "?" until a key is pressed; a whole chosen after a draw
     // blanks the part, and check then asks for the again button instead.
