@@ -90,7 +90,9 @@ void signature(QPainter& p, int W, int H)
     p.drawPath(pen);
 }
 
-void redWord(QPainter& p, int W, int H, const QString& word)
+// The heading stands over the grade box, which the window's right edge comes close to: the word
+// keeps to the part of the picture above the box.
+void gradeHeading(QPainter& p, int H, const QString& word)
 {
     TextStyle s;
     s.letterColours = {QColor(225, 25, 30)};
@@ -99,7 +101,7 @@ void redWord(QPainter& p, int W, int H, const QString& word)
     s.outlineWidth = 1.5;
     s.shadow = true;
     s.minSqueeze = 0.7;
-    fitText(p, QRectF(4, 4, W - 8, H - 8), word, s);
+    fitText(p, QRectF(36, 6, 160, H - 12), word, s);
 }
 
 // ------------------------------------------------------------ titles
@@ -120,7 +122,8 @@ void testTitle(QPainter& p, int W, int H, const QString& title)
     star(p, QPointF(used.right() + 26, H / 2.0), 15, bright(0));
 }
 
-void sheetHeading(QPainter& p, int W, int H, const QString& word, const QColor& colour)
+// The word of a worksheet heading in the part of the picture given.
+void sheetHeading(QPainter& p, const QRectF& box, const QString& word, const QColor& colour)
 {
     TextStyle s;
     s.glossyLetters = true;
@@ -129,7 +132,7 @@ void sheetHeading(QPainter& p, int W, int H, const QString& word, const QColor& 
     s.outlineWidth = 2;
     s.shadow = true;
     s.minSqueeze = 0.7;
-    fitText(p, QRectF(4, 4, W - 8, H - 8), word, s);
+    fitText(p, box, word, s);
 }
 
 } // namespace
@@ -159,17 +162,19 @@ REGISTER_ASSETS
 
     for (const auto& [code, word] : kGradeWords)
         addPicture(QStringLiteral("course/grade_heading_%1").arg(QLatin1String(code)), 227, 57, Png,
-                   [word](QPainter& p, int W, int H) { redWord(p, W, H, u(word)); });
+                   [word](QPainter& p, int, int H) { gradeHeading(p, H, u(word)); });
 
     for (const AssessmentTexts& t : kTexts) {
         const QString code = QLatin1String(t.code);
         addPicture("course/test_title_" + code, 517, 65, Png,
                    [&t](QPainter& p, int W, int H) { testTitle(p, W, H, u(t.title)); });
-        addPicture("course/sheet_sub_" + code, 510, 71, Png, [&t](QPainter& p, int W, int H) {
-            sheetHeading(p, W, H, u(t.subtraction), QColor(30, 160, 50));
+        // the subtraction heading stands right of the window's middle: its word keeps to the
+        // picture's left part, so that it shows in the middle of the window
+        addPicture("course/sheet_sub_" + code, 510, 71, Png, [&t](QPainter& p, int, int H) {
+            sheetHeading(p, QRectF(4, 4, 312, H - 8), u(t.subtraction), QColor(30, 160, 50));
         });
         addPicture("course/sheet_cmp_" + code, 517, 65, Png, [&t](QPainter& p, int W, int H) {
-            sheetHeading(p, W, H, u(t.comparison), QColor(20, 70, 220));
+            sheetHeading(p, QRectF(4, 4, W - 8, H - 8), u(t.comparison), QColor(20, 70, 220));
         });
     }
 }
