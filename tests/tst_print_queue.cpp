@@ -109,6 +109,13 @@ QStringList folded(const QStringList& page)
 class PrintQueueTest : public QObject {
     Q_OBJECT
 private slots:
+    // The programs' own platform prints on the default printer.
+    void programsPrintOnTheDefaultPrinter()
+    {
+        RealPlatform real;
+        QCOMPARE(real.platform().printer, &defaultPrinter());
+    }
+
     // Each worksheet reaches the queue as one job whose text reads back line by line.
     void worksheetsReachTheQueue()
     {
