@@ -14,6 +14,16 @@ const QString back = QStringLiteral("Command13");
 const QString printer = QStringLiteral("Command1");
 const QString refresher = QStringLiteral("Command2");
 constexpr int rowStep = 960;
+
+// The places of an example's drawn numbers among its labels, left to right.
+std::vector<int> numberPieces(const SheetColumn& column)
+{
+    std::vector<int> at;
+    for (int k = 0; k < column.pieces.size(); ++k)
+        if (column.pieces[k] == u'n')
+            at.push_back(k);
+    return at;
+}
 } // namespace
 
 QStringList WorksheetScreen::editionKeys() const
@@ -74,18 +84,15 @@ void WorksheetScreen::refresh()
     std::vector<std::pair<QString, int>> numbers;
     for (int c = 0; c < 3; ++c) {
         const SheetColumn& column = sheet().columns[size_t(c)];
+        const std::vector<int> at = numberPieces(column);
         for (int r = 0; r < 5; ++r) {
-            std::vector<int> drawn;
+            Numbers drawn(at.size());
             do {
-                drawn.clear();
-                for (QChar piece : column.pieces)
-                    if (piece == u'n')
-                        drawn.push_back(draw.oneToTen());
+                for (int& n : drawn)
+                    n = draw.oneToTen();
             } while (column.drawAgain(drawn));
-            size_t i = 0;
-            for (int k = 0; k < column.pieces.size(); ++k)
-                if (column.pieces[k] == u'n')
-                    numbers.emplace_back(labelOf(c, r, k), drawn[i++]);
+            for (size_t i = 0; i < at.size(); ++i)
+                numbers.emplace_back(labelOf(c, r, at[i]), drawn[i]);
         }
     }
     for (const auto& [label, n] : numbers)
@@ -99,9 +106,8 @@ void WorksheetScreen::print()
     std::array<RowNumbers, 5> rows;
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 3; ++c)
-            for (int k = 0; k < sheet().columns[size_t(c)].pieces.size(); ++k)
-                if (sheet().columns[size_t(c)].pieces[k] == u'n')
-                    rows[size_t(r)] << textIn(*this, labelOf(c, r, k));
+            for (int k : numberPieces(sheet().columns[size_t(c)]))
+                rows[size_t(r)] << textIn(*this, labelOf(c, r, k));
     const Edition& ed = program().edition();
     const PageTexts texts{ed.textOr(name(), QStringLiteral("ClassLine"), {}),
                           ed.textOr(name(), QStringLiteral("HeadingIndent"), {}).toInt(),
