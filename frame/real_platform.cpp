@@ -162,6 +162,7 @@ struct RealPlatform::Impl {
 
 RealPlatform::RealPlatform() : d(new Impl)
 {
+    d->platform.printer = &defaultPrinter();
 }
 RealPlatform::~RealPlatform()
 {
