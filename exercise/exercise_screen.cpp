@@ -255,9 +255,10 @@ void MultiBoxScreen::showFeedback(int group, bool isRight)
 
 void MultiBoxScreen::newExample()
 {
+    // the boxes are emptied first, so a draw may fill some of them (given cells)
+    emptyBoxes();
     NumberDraw draw = newDraw();
     drawExample(draw);
-    emptyBoxes();
     hideFeedback();
     checkLock().unlock(*this);
 }

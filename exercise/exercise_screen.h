@@ -216,7 +216,7 @@ protected:
     // The load step of the kind; the correct-answer column's heading is hidden too.
     void load() override;
     void wire() override;
-    // The again step: draw, empty the answer boxes, hide the feedback, enable check.
+    // The again step: empty the answer boxes, draw, hide the feedback, enable check.
     void newExample() override;
     // Empties every answer box.
     void emptyBoxes();
