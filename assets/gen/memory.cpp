@@ -1,0 +1,226 @@
+// Pictures of the memory training screens, the magic squares and the largest-and-smallest
+// screen: the title banners in each edition's words, the three shapes of the figure memory,
+// the smiling sun and the dark rain cloud that judge a whole task, and the heading of the
+// right counts. The faces, the wrong-count heading and the squared paper are the course's.
+#include "assetgen.h"
+#include "paint.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cmath>
+#include <numbers>
+
+using namespace assetgen;
+using namespace paint;
+
+namespace {
+
+QString u(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+QPen pen(const QColor& c, qreal w)
+{
+    return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+const QColor titleBlue(25, 80, 225);
+const QColor titleGreen(20, 150, 40);
+
+// A screen title in one colour: glossy letters with a dark outline and a soft shadow, a small
+// star at either end of the words.
+void titleWords(QPainter& p, int W, int H, const QString& text, const QColor& colour, int cutLeft, int cutRight)
+{
+    TextStyle s;
+    s.family = DejaVu;
+    s.letterColours = {colour};
+    s.glossyLetters = true;
+    s.outline = darker(colour, 260);
+    s.outlineWidth = 1.8;
+    s.shadow = true;
+    s.minSqueeze = 0.8;
+    const qreal r = H * 0.2;
+    const QRectF used = fitText(p, QRectF(cutLeft + 2.6 * r + 4, 3, W - cutLeft - cutRight - 5.2 * r - 8, H - 6), text, s);
+    star(p, QPointF(used.left() - 1.5 * r, H / 2.0), r, bright(2));
+    star(p, QPointF(used.right() + 1.5 * r, H / 2.0), r, bright(2));
+}
+
+struct Title {
+    const char* name;
+    int width, height;
+    const char* words;
+    QColor colour;
+    // Pixels at either end that some screen shows outside its window: the words keep clear.
+    int cutLeft = 0, cutRight = 0;
+};
+
+// The memory banner shows the section's words, the square and extremes titles their screen's.
+const Title kTitles[] = {
+    {"memory/banner_tk", 839, 68, "Gormek yadnin saklamak turgenlesiky", titleBlue, 48, 31},
+    {"memory/banner_qq", 624, 71, "Korip este saqlaw shinigiwi", titleGreen},
+    {"memory/banner_kz", 624, 71, "Корип есте сактау шыныгуы", titleGreen},
+    {"memory/banner_ru", 680, 71, "Тренирока зрительной памяти", titleBlue},
+    {"square/title_tk", 425, 71, "Jadyly kwadrat", titleGreen},
+    {"square/title_qq", 425, 71, "Zumbakor kvadrat", titleGreen},
+    {"square/title_kz", 482, 71, "Зумбакор квадрат", titleGreen},
+    {"square/title_ru", 517, 65, "Магический квадрат", titleGreen},
+    {"extremes/title_tk", 567, 71, "Hut uly we hut kici", titleGreen},
+    {"extremes/title_qq", 567, 71, "En ulken, en kishi", titleGreen},
+    {"extremes/title_kz", 567, 71, "Ен улкен, ен кишиси", titleGreen},
+    {"extremes/title_ru", 794, 71, "Самое большое и самое маленькое", titleGreen},
+};
+
+// A big round sun with a broad smile and rosy cheeks, its rays alternating long and short.
+void verdictSun(QPainter& p, int W, int H)
+{
+    Unit unit(p, QRectF(0, 0, W, H), 142, 146);
+    const QPointF c(71, 73);
+    p.setPen(pen(QColor(225, 120, 0), 1.5));
+    p.setBrush(QColor(255, 165, 0));
+    for (int i = 0; i < 16; ++i) {
+        const double a = i * std::numbers::pi / 8 + std::numbers::pi / 16;
+        const double len = i % 2 ? 62 : 70;
+        const double w = 0.13;
+        QPolygonF ray;
+        ray << c + QPointF(std::cos(a - w) * 44, std::sin(a - w) * 44) << c + QPointF(std::cos(a) * len, std::sin(a) * len)
+            << c + QPointF(std::cos(a + w) * 44, std::sin(a + w) * 44);
+        p.drawPolygon(ray);
+    }
+    QRadialGradient g(c, 48, c - QPointF(14, 16));
+    g.setColorAt(0, QColor(255, 252, 170));
+    g.setColorAt(0.65, QColor(255, 215, 0));
+    g.setColorAt(1, QColor(255, 170, 0));
+    p.setBrush(g);
+    p.setPen(pen(QColor(230, 135, 0), 2.5));
+    p.drawEllipse(c, 47, 47);
+    // eyes with a shine
+    for (qreal x : {55.0, 87.0}) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(70, 35, 10));
+        p.drawEllipse(QPointF(x, 63), 5.5, 7.5);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(x + 1.8, 60), 2, 2.4);
+    }
+    p.setBrush(QColor(255, 110, 90, 120));
+    p.drawEllipse(QPointF(45, 84), 8, 6);
+    p.drawEllipse(QPointF(97, 84), 8, 6);
+    QPainterPath mouth;
+    mouth.moveTo(54, 82);
+    mouth.quadTo(71, 104, 88, 82);
+    mouth.quadTo(71, 92, 54, 82);
+    p.setPen(pen(QColor(160, 60, 0), 2.5));
+    p.setBrush(QColor(200, 60, 40));
+    p.drawPath(mouth);
+}
+
+// A heavy grey cloud with a sad face and a few rain drops under it.
+void verdictCloud(QPainter& p, int W, int H)
+{
+    Unit unit(p, QRectF(0, 0, W, H), 227, 88);
+    QPainterPath body;
+    const auto bump = [&body](qreal x, qreal y, qreal rx, qreal ry) {
+        QPainterPath e;
+        e.addEllipse(QPointF(x, y), rx, ry);
+        body = body.united(e);
+    };
+    bump(52, 40, 30, 24);
+    bump(92, 28, 34, 26);
+    bump(136, 26, 32, 24);
+    bump(176, 40, 30, 24);
+    QPainterPath base;
+    base.addRoundedRect(QRectF(22, 36, 184, 30), 15, 15);
+    body = body.united(base);
+    QLinearGradient g(0, 2, 0, 66);
+    g.setColorAt(0, QColor(150, 156, 172));
+    g.setColorAt(1, QColor(88, 94, 112));
+    p.setPen(pen(QColor(55, 60, 75), 2));
+    p.setBrush(g);
+    p.drawPath(body);
+    // sad face
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(35, 38, 50));
+    p.drawEllipse(QPointF(100, 40), 4, 5);
+    p.drawEllipse(QPointF(128, 40), 4, 5);
+    QPainterPath mouth;
+    mouth.moveTo(102, 58);
+    mouth.quadTo(114, 48, 126, 58);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(QColor(35, 38, 50), 3));
+    p.drawPath(mouth);
+    // rain
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 140, 230));
+    for (qreal x : {48.0, 80.0, 150.0, 182.0}) {
+        QPainterPath drop;
+        const qreal y = (int(x) % 3) ? 70 : 74;
+        drop.moveTo(x, y);
+        drop.quadTo(x + 5, y + 8, x, y + 11);
+        drop.quadTo(x - 5, y + 8, x, y);
+        p.drawPath(drop);
+    }
+}
+
+void shapeStyle(QPainter& p, const QRectF& box, const QColor& colour)
+{
+    p.setPen(pen(darker(colour, 170), 2));
+    QLinearGradient g(box.topLeft(), box.bottomRight());
+    g.setColorAt(0, lighter(colour, 160));
+    g.setColorAt(1, colour);
+    p.setBrush(g);
+}
+
+} // namespace
+
+PICTURE("puzzle/verdict_sun", 142, 146, Png)
+{
+    verdictSun(p, W, H);
+}
+
+PICTURE("puzzle/verdict_cloud", 227, 88, Png)
+{
+    verdictCloud(p, W, H);
+}
+
+// The figure memory's shapes: a pink disc, a blue square and a green triangle.
+PICTURE("memory/circle", 49, 45, Png)
+{
+    const qreal d = std::min(W, H) - 3;
+    const QRectF box((W - d) / 2, (H - d) / 2, d, d);
+    shapeStyle(p, box, QColor(240, 80, 170));
+    p.drawEllipse(box);
+}
+
+PICTURE("memory/square", 48, 46, Png)
+{
+    const qreal d = std::min(W, H) - 4;
+    const QRectF box((W - d) / 2, (H - d) / 2, d, d);
+    shapeStyle(p, box, QColor(40, 110, 235));
+    p.drawRoundedRect(box, 2, 2);
+}
+
+PICTURE("memory/triangle", 49, 47, Png)
+{
+    const QRectF box(2, 2, W - 4, H - 4);
+    shapeStyle(p, box, QColor(40, 175, 50));
+    p.drawPolygon(QPolygonF{{box.center().x(), box.top()}, box.bottomRight(), box.bottomLeft()});
+}
+
+// The heading of the right counts on the Turkmen largest-and-smallest screen.
+PICTURE("extremes/heading_right", 227, 43, Png)
+{
+    TextStyle s;
+    s.fill = QColor(20, 60, 230);
+    s.outline = darker(QColor(20, 60, 230), 200);
+    s.outlineWidth = 0.8;
+    s.minSqueeze = 0.7;
+    fitText(p, QRectF(2, 3, W - 4, H - 6), u("Dogry jogaplar"), s);
+}
+
+REGISTER_ASSETS
+{
+    for (const Title& t : kTitles)
+        addPicture(u(t.name), t.width, t.height, Png,
+                   [&t](QPainter& p, int W, int H) { titleWords(p, W, H, u(t.words), t.colour, t.cutLeft, t.cutRight); });
+}
