@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -52,6 +54,29 @@ public:
     virtual double seconds() = 0;
 };
 
+// A window timer: while it runs, it ticks every interval on the user-interface thread, between
+// other events.
+class Timer {
+public:
+    virtual ~Timer() = default;
+    // The handler run at each tick.
+    virtual void onTick(std::function<void()> handler) = 0;
+    // Switches the timer on; a timer that already runs goes on with its current period.
+    virtual void start() = 0;
+    // Begins a full interval from now, whether the timer ran or not.
+    virtual void restart() = 0;
+    virtual void stop() = 0;
+    virtual bool isRunning() const = 0;
+    virtual int interval() const = 0;
+};
+
+// Makes the window timers of the screens, so that tests can step them by hand.
+class Timers {
+public:
+    virtual ~Timers() = default;
+    virtual std::unique_ptr<Timer> make(int intervalMs) = 0;
+};
+
 struct Platform {
     Media* media = nullptr;
     ProgramStarter* starter = nullptr;
@@ -59,6 +84,7 @@ struct Platform {
     Beeper* beeper = nullptr;
     Random* random = nullptr;
     Clock* clock = nullptr;
+    Timers* timers = nullptr;
 };
 
 // The machine's own forms of each service; made after the application object and gone
