@@ -11,8 +11,12 @@ using frame::Words;
 
 // clang-format off
 inline constexpr Words rebus     {"Jadylayan rebus", "Zumbakor rebus", "Зумбакор ребус", "Волшебный ребус"};
+inline constexpr Words memory    {"Gormek yadnin saklamak turgenlesiky", "Korip este saqlaw shinigiwi", "Корип есте сактау шыныгуы", "Тренирока зрительной памяти"};
+inline constexpr Words square    {"Jadyly kwadrat", "Zumbakor kvadrat", "Зумбакор квадрат", "Магический квадрат"};
 
 inline constexpr Words back      {"&Yza",      "&Keyinge",     "&Кейiнге",     "&Назад"};
+// the Kazakh word beginning with a Latin K and e
+inline constexpr Words backKe    {"&Yza",      "&Keyinge",     "&Keйiнге",     "&Назад"};
 inline constexpr Words again     {"&Tazeden",  "&Qayta islew", "Кайта &iстеу", "&Заново"};
 inline constexpr Words check     {"&Barlamak", "&Tekseriw",    "&Тексеру",     "&Проверить"};
 

@@ -188,7 +188,7 @@ void Screen::loadWindow()
             break;
         }
 
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
+    if (QScreen* s = QGuiApplication::primaryScreen(); s && !d.window.placedBySystem) {
         const QRect area = s->availableGeometry();
         window_->move(area.center() - QPoint(window_->width() / 2, window_->height() / 2));
     }

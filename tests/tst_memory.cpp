@@ -1,13 +1,128 @@
 // The memory training screens, the magic squares and largest and smallest: their judgement
-// rules on their own, then visits as a pupil makes them.
+// rules on their own, then visits as a pupil makes them, with the window timers stepped by
+// hand and the draws scripted.
 #include "support.h"
 
+#include "controls.h"
 #include "memory_rules.h"
+#include "menu.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <cmath>
 
 using namespace frame;
 using namespace puzzle;
+using testing::Run;
+
+namespace {
+
+const QStringList puzzleEditions = {"Zumbakor_turkm", "Zumbakor_qq", "Zumbakor_qaz", "Zumbakor_rus"};
+const QStringList numberScreens = {"Form28", "Form13", "Form14", "Form15"};
+
+QString n(const char* stem, int k)
+{
+    return QLatin1String(stem) + QString::number(k);
+}
+
+// The menu that opens a screen.
+QString menuOf(const QString& screen)
+{
+    return screen == "Form11" ? "Form12" : screen == "Form9" || screen == "Form10" ? "Form26" : "Form16";
+}
+
+// Opens a screen as a pupil does: its menu, then the menu's entry for it.
+Screen& open(Run& run, const QString& screen)
+{
+    const QString menu = menuOf(screen);
+    Screen& m = run.screen(menu);
+    m.show();
+    for (const MenuScreen::Entry& e : static_cast<MenuScreen&>(m).entries())
+        if (screen == QLatin1String(e.target)) {
+            run.click(menu, QString::fromLatin1(e.control));
+            run.settle();
+            return run.screen(screen);
+        }
+    qFatal("no entry for %s", qPrintable(screen));
+}
+
+// Fractions that the draw turns into the given numbers.
+float fractionFor(int oneToTen)
+{
+    return (oneToTen - 1) / 10.0f + 0.05f;
+}
+float fractionForZeroToNine(int v)
+{
+    return v / 10.0f + 0.05f;
+}
+
+bool shown(Screen& s, const QString& c)
+{
+    return !s.control(c)->isHidden();
+}
+bool enabled(Screen& s, const QString& c)
+{
+    return s.control(c)->isEnabled();
+}
+QString text(Screen& s, const QString& c)
+{
+    return testing::textOf(s.control(c));
+}
+void type(Screen& s, const QString& box, const QString& t)
+{
+    s.cbo(box)->setText(t);
+}
+
+// One tick of a window timer, now.
+void tick(Screen& s, const char* timer)
+{
+    static_cast<FakeTimers::FakeTimer*>(s.timer(timer))->fire();
+}
+
+// The controls of each cell of the number memory screens.
+struct Cell {
+    QString number, echo, box, smile, sad;
+};
+const Cell cells[5] = {
+    {"Label1", "Label4", "Combo1", "Image1", "Image2"},  {"Label2", "Label5", "Combo2", "Image3", "Image4"},
+    {"Label3", "Label6", "Combo3", "Image5", "Image6"},  {"Label7", "Label8", "Combo4", "Image9", "Image8"},
+    {"Label9", "Label10", "Combo5", "Image10", "Image11"},
+};
+int cellsOf(const QString& screen)
+{
+    return 2 + int(numberScreens.indexOf(screen));
+}
+
+// Nothing of an exercise on the cells: no face, no echo.
+void verifyNoVerdict(Screen& s, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        QVERIFY(!shown(s, cells[i].smile) && !shown(s, cells[i].sad));
+        QVERIFY(!shown(s, cells[i].echo));
+    }
+}
+
+// The squares' boxes, Combo1 to Combo8, and the faces of their sides.
+const char* const sideSmiles[4] = {"Image1", "Image3", "Image5", "Image7"};
+const char* const sideSads[4] = {"Image2", "Image4", "Image6", "Image8"};
+void fillSquare(Screen& s, const QStringList& texts)
+{
+    for (int k = 0; k < 8; ++k)
+        type(s, n("Combo", k + 1), texts.value(k));
+}
+// Each side's face as shown: 'S' smiling, 'D' sad, '-' none.
+QString sideFaces(Screen& s)
+{
+    QString f;
+    for (int side = 0; side < 4; ++side) {
+        const bool smile = shown(s, sideSmiles[side]), sad = shown(s, sideSads[side]);
+        f += smile && sad ? QChar('2') : smile ? QChar('S') : sad ? QChar('D') : QChar('-');
+    }
+    return f;
+}
+
+} // namespace
 
 class MemoryTest : public QObject {
     Q_OBJECT
@@ -126,6 +241,345 @@ private slots:
         QFETCH(bool, largest);
         QFETCH(bool, isRight);
         QCOMPARE(isStrictExtreme(std::vector<double>(values.begin(), values.end()), size_t(clicked), largest), isRight);
+    }
+
+    // ---------------------------------------------------------------- texts and entries
+
+    // Every memory screen opens from its entry on the memory menu, with the edition's texts,
+    // the focus on anew and check not yet available; back returns to the menu.
+    void memoryScreensAndTexts_data()
+    {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QStringList>("texts"); // caption, anew, check, back
+        const QString tk = "Gormek yadnin saklamak turgenlesiky", qq = "Korip este saqlaw shinigiwi",
+                      kz = "Корип есте сактау шыныгуы", ru = "Тренирока зрительной памяти";
+        for (const QString& f : numberScreens) {
+            const bool two = f == "Form28";
+            QTest::newRow(qPrintable("turkm " + f))
+                << "Zumbakor_turkm" << f << QStringList{f == "Form15" ? qq : tk, "&Tazeden", "&Barlamak", "&Yza"};
+            QTest::newRow(qPrintable("qq " + f)) << "Zumbakor_qq" << f << QStringList{qq, "&Baslaw", "&Tekseriw", "&Keyinge"};
+            QTest::newRow(qPrintable("qaz " + f))
+                << "Zumbakor_qaz" << f << QStringList{two ? qq : kz, "&Бастау", "&Тексеру", two ? "&Keйiнге" : "&Кейiнге"};
+            QTest::newRow(qPrintable("rus " + f))
+                << "Zumbakor_rus" << f << QStringList{ru, two ? "Н&ачать" : "&Начать", "&Проверить", "&Назад"};
+        }
+        for (const QString f : {"Form18", "Form17"}) {
+            QTest::newRow(qPrintable("turkm " + f)) << "Zumbakor_turkm" << f << QStringList{tk, "&Tazeden", "&Barlamak", "&Yza"};
+            QTest::newRow(qPrintable("qq " + f)) << "Zumbakor_qq" << f << QStringList{qq, "&Baslaw", "&Tekseriw", "&Keyinge"};
+            QTest::newRow(qPrintable("qaz " + f)) << "Zumbakor_qaz" << f << QStringList{kz, "&Бастау", "&Тексеру", "&Keйiнге"};
+            QTest::newRow(qPrintable("rus " + f)) << "Zumbakor_rus" << f << QStringList{ru, "Н&ачать", "&Проверить", "&Назад"};
+        }
+    }
+    void memoryScreensAndTexts()
+    {
+        QFETCH(QString, edition);
+        QFETCH(QString, screen);
+        QFETCH(QStringList, texts);
+        Run run(edition);
+        Screen& s = open(run, screen);
+        QCOMPARE(run.loadedNames(), QStringList{screen});
+        QCOMPARE(s.window()->windowTitle(), texts[0]);
+        QCOMPARE(text(s, "Command1"), texts[1]);
+        QCOMPARE(text(s, "Command2"), texts[2]);
+        QCOMPARE(text(s, "Command3"), texts[3]);
+        QCOMPARE(s.window()->focusWidget(), s.control("Command1"));
+        QVERIFY(enabled(s, "Command1"));
+        QVERIFY(!enabled(s, "Command2"));
+        run.click(screen, "Command3");
+        run.settle();
+        QCOMPARE(run.loadedNames(), QStringList{"Form16"});
+    }
+
+    // The window timers of each memory screen, as the edition sets them.
+    void timerIntervals_data()
+    {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::newRow("Form28") << "Zumbakor_turkm" << "Form28" << 5000 << 5000;
+        QTest::newRow("Form13") << "Zumbakor_rus" << "Form13" << 10000 << 10000;
+        QTest::newRow("Form14") << "Zumbakor_turkm" << "Form14" << 10000 << 10000;
+        QTest::newRow("Form14 Karakalpak") << "Zumbakor_qq" << "Form14" << 11000 << 11000;
+        QTest::newRow("Form14 Kazakh") << "Zumbakor_qaz" << "Form14" << 10000 << 10000;
+        QTest::newRow("Form15") << "Zumbakor_qaz" << "Form15" << 10000 << 10000;
+        QTest::newRow("Form18") << "Zumbakor_qq" << "Form18" << 3000 << 3000;
+        QTest::newRow("Form17") << "Zumbakor_turkm" << "Form17" << 8000 << 8500;
+    }
+    void timerIntervals()
+    {
+        QFETCH(QString, edition);
+        QFETCH(QString, screen);
+        QFETCH(int, first);
+        QFETCH(int, second);
+        Run run(edition);
+        Screen& s = open(run, screen);
+        QCOMPARE(s.timers().size(), size_t(2));
+        QCOMPARE(s.timer("Timer1")->interval(), first);
+        QCOMPARE(s.timer("Timer2")->interval(), second);
+        QVERIFY(s.timer("Timer1")->isRunning() && s.timer("Timer2")->isRunning()); // from the load on
+    }
+
+    // ---------------------------------------------------------------- number memory
+
+    // One exercise on every number screen of every edition, anew pressed late in a timer
+    // period: the numbers stay in view for one whole interval from the press, then the empty
+    // boxes take their place; check puts a face under each box and the numbers above again.
+    void numberMemoryExercise_data()
+    {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("screen");
+        for (const QString& e : puzzleEditions)
+            for (const QString& f : numberScreens)
+                QTest::newRow(qPrintable(e + " " + f)) << e << f;
+    }
+    void numberMemoryExercise()
+    {
+        QFETCH(QString, edition);
+        QFETCH(QString, screen);
+        Run run(edition);
+        Screen& s = open(run, screen);
+        const int count = cellsOf(screen);
+        const int interval = s.timer("Timer1")->interval();
+        const int numbers[5] = {3, 10, 3, 1, 7}; // equal numbers may stand in several cells
+        for (int i = 0; i < count; ++i)
+            run.fakes.random.script.push_back(fractionFor(numbers[i]));
+        run.fakes.timers.advance(interval - 200);
+        const int reseeds = run.fakes.random.reseeds;
+        run.click(screen, "Command1");
+        QCOMPARE(run.fakes.random.reseeds, reseeds + 1);
+        for (int i = 0; i < count; ++i) {
+            QVERIFY(shown(s, cells[i].number));
+            QCOMPARE(text(s, cells[i].number), QString::number(numbers[i]));
+            QVERIFY(!shown(s, cells[i].box));
+        }
+        verifyNoVerdict(s, count);
+        QVERIFY(!enabled(s, "Command1"));
+        QVERIFY(enabled(s, "Command2"));
+
+        run.fakes.timers.advance(interval - 1); // the tick that was due 200 ms after the press did not come
+        for (int i = 0; i < count; ++i)
+            QVERIFY(shown(s, cells[i].number) && !shown(s, cells[i].box));
+        run.fakes.timers.advance(1);
+        for (int i = 0; i < count; ++i) {
+            QVERIFY(!shown(s, cells[i].number));
+            QVERIFY(shown(s, cells[i].box));
+            QCOMPARE(text(s, cells[i].box), QString());
+        }
+
+        // every cell right but the last, which holds 0
+        for (int i = 0; i < count; ++i)
+            type(s, cells[i].box, i + 1 < count ? QString::number(numbers[i]) : "0");
+        run.click(screen, "Command2");
+        QVERIFY(run.fakes.messages.texts.isEmpty());
+        for (int i = 0; i < count; ++i) {
+            const bool right = i + 1 < count;
+            QCOMPARE(shown(s, cells[i].smile), right);
+            QCOMPARE(shown(s, cells[i].sad), !right);
+            QVERIFY(shown(s, cells[i].echo));
+            QCOMPARE(text(s, cells[i].echo), QString::number(numbers[i]));
+        }
+        QVERIFY(enabled(s, "Command1") && enabled(s, "Command2"));
+
+        // later ticks change only what ticks change
+        run.fakes.timers.advance(3 * interval);
+        for (int i = 0; i < count; ++i)
+            QVERIFY(shown(s, cells[i].echo) && shown(s, cells[i].box) && !shown(s, cells[i].number));
+        QVERIFY(run.fakes.media.commands.isEmpty());
+    }
+
+    // The two ticks and the buttons in other orders.
+    void numberMemoryOrders()
+    {
+        Run run("Zumbakor_turkm");
+        Screen& s = open(run, "Form13");
+        // before any anew the ticks hide the empty numbers and show the empty boxes, and
+        // nothing can be judged: check stays unavailable
+        tick(s, "Timer2");
+        tick(s, "Timer1");
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(shown(s, cells[i].box) && !shown(s, cells[i].number));
+            type(s, cells[i].box, "0");
+        }
+        run.click("Form13", "Command2");
+        verifyNoVerdict(s, 3);
+        QVERIFY(run.fakes.messages.texts.isEmpty());
+
+        // anew: the boxes go and are emptied; check before a tick finds them empty
+        for (int v : {4, 4, 9})
+            run.fakes.random.script.push_back(fractionFor(v));
+        run.click("Form13", "Command1");
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!shown(s, cells[i].box) && text(s, cells[i].box).isEmpty() && shown(s, cells[i].number));
+        run.click("Form13", "Command2");
+        QCOMPARE(run.fakes.messages.texts, QStringList{"Ketekshege san kiritin"});
+        verifyNoVerdict(s, 3);
+        QVERIFY(!enabled(s, "Command1"));
+
+        // the boxes may come before the numbers go: the pupil may answer with them in view
+        tick(s, "Timer2");
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(shown(s, cells[i].box) && shown(s, cells[i].number));
+        type(s, "Combo1", "4");
+        type(s, "Combo2", "4");
+        type(s, "Combo3", "8");
+        run.click("Form13", "Command2");
+        QVERIFY(shown(s, "Image1") && shown(s, "Image3") && shown(s, "Image6"));
+        tick(s, "Timer1");
+        QVERIFY(!shown(s, "Label1") && shown(s, "Label4")); // the echo stays
+        QCOMPARE(text(s, "Label6"), QString("9"));
+
+        // a second check after a correction shows only the latest face of each cell
+        type(s, "Combo3", "9");
+        run.click("Form13", "Command2");
+        QVERIFY(shown(s, "Image5") && !shown(s, "Image6"));
+
+        // anew after a check: faces and echoes go, new numbers, boxes hidden and empty
+        for (int v : {1, 2, 3})
+            run.fakes.random.script.push_back(fractionFor(v));
+        run.click("Form13", "Command1");
+        verifyNoVerdict(s, 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(text(s, cells[i].number), QString::number(i + 1));
+            QVERIFY(shown(s, cells[i].number) && !shown(s, cells[i].box) && text(s, cells[i].box).isEmpty());
+        }
+    }
+
+    // A box is read as the number it begins with; a box with no digit, a blank or a number
+    // beyond double range is wrong.
+    void numberReadings_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("isRight");
+        QTest::newRow("7") << "7" << true;
+        QTest::newRow("07") << "07" << true;
+        QTest::newRow("blank 7") << " 7" << true;
+        QTest::newRow("7abc") << "7abc" << true;
+        QTest::newRow("7.0") << "7.0" << true;
+        QTest::newRow("8") << "8" << false;
+        QTest::newRow("0") << "0" << false;
+        QTest::newRow("letters") << "abc" << false;
+        QTest::newRow("a blank") << " " << false;
+        QTest::newRow("1e999") << "1e999" << false;
+    }
+    void numberReadings()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, isRight);
+        Run run("Zumbakor_turkm");
+        Screen& s = open(run, "Form28");
+        run.fakes.random.script = {fractionFor(7), fractionFor(7)};
+        run.click("Form28", "Command1");
+        tick(s, "Timer1");
+        tick(s, "Timer2");
+        type(s, "Combo1", answer);
+        type(s, "Combo2", "7");
+        run.click("Form28", "Command2");
+        QCOMPARE(shown(s, "Image1"), isRight);
+        QCOMPARE(shown(s, "Image2"), !isRight);
+        QVERIFY(shown(s, "Image3"));
+    }
+
+    // One empty box, whichever it is: the screen's message of the edition, and nothing else.
+    void numberEmptyBox_data()
+    {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("message");
+        for (const QString& e : puzzleEditions)
+            for (const QString& f : numberScreens)
+                QTest::newRow(qPrintable(e + " " + f))
+                    << e << f
+                    << (e == "Zumbakor_rus" && f != "Form28" ? "Заполните ячейки" : "Ketekshege san kiritin");
+    }
+    void numberEmptyBox()
+    {
+        QFETCH(QString, edition);
+        QFETCH(QString, screen);
+        QFETCH(QString, message);
+        Run run(edition);
+        Screen& s = open(run, screen);
+        const int count = cellsOf(screen);
+        run.click(screen, "Command1");
+        tick(s, "Timer1");
+        tick(s, "Timer2");
+        for (int empty = 0; empty < count; ++empty) {
+            for (int i = 0; i < count; ++i)
+                type(s, cells[i].box, i == empty ? QString() : " "); // a blank is not empty
+            run.click(screen, "Command2");
+            QCOMPARE(run.fakes.messages.texts.size(), empty + 1);
+            QCOMPARE(run.fakes.messages.texts.last(), message);
+            QCOMPARE(run.fakes.messages.titles.last(), edition);
+            verifyNoVerdict(s, count);
+            QVERIFY(!enabled(s, "Command1"));
+        }
+    }
+
+    // The numbers of the last anew are the screen's own and outlive a visit, but a new visit
+    // judges nothing until its own anew: its cells are blank.
+    void numbersAcrossVisits()
+    {
+        Run run("Zumbakor_qaz");
+        Screen& s = open(run, "Form28");
+        run.fakes.random.script = {fractionFor(3), fractionFor(7)};
+        run.click("Form28", "Command1");
+        run.click("Form28", "Command3");
+        run.settle();
+        QCOMPARE(run.loadedNames(), QStringList{"Form16"});
+
+        open(run, "Form28");
+        QVERIFY(text(s, "Label1").isEmpty() && text(s, "Label2").isEmpty());
+        QVERIFY(!enabled(s, "Command2"));
+        run.fakes.timers.advance(5000);
+        QVERIFY(shown(s, "Combo1") && text(s, "Combo1").isEmpty());
+        type(s, "Combo1", "3");
+        type(s, "Combo2", "7");
+        run.click("Form28", "Command2");
+        verifyNoVerdict(s, 2);
+
+        run.fakes.random.script = {fractionFor(5), fractionFor(7)};
+        run.click("Form28", "Command1");
+        run.fakes.timers.advance(5000);
+        type(s, "Combo1", "3");
+        type(s, "Combo2", "7");
+        run.click("Form28", "Command2");
+        QVERIFY(shown(s, "Image2") && shown(s, "Image3")); // judged against 5 and 7
+    }
+
+    // Ticks that come while the empty-box message waits for OK change only what a tick
+    // changes.
+    void tickDuringMessage()
+    {
+        Run run("Zumbakor_rus");
+        Screen& s = open(run, "Form14");
+        run.click("Form14", "Command1");
+        run.fakes.messages.onShow = [&run](const QString&) { run.fakes.timers.advance(10000); };
+        run.click("Form14", "Command2"); // the boxes are still empty
+        QCOMPARE(run.fakes.messages.texts, QStringList{"Заполните ячейки"});
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(!shown(s, cells[i].number) && shown(s, cells[i].box));
+        verifyNoVerdict(s, 4);
+        QVERIFY(!enabled(s, "Command1") && enabled(s, "Command2"));
+    }
+
+    // Where a number and its echo both show, the Part's one lies on top: the number label on
+    // Form28 and Form14, the echo on Form13 and Form15.
+    void numberOrEchoOnTop()
+    {
+        for (const QString& f : numberScreens) {
+            Run run("Zumbakor_turkm");
+            Screen& s = open(run, f);
+            run.click(f, "Command1");
+            tick(s, "Timer2");
+            for (int i = 0; i < cellsOf(f); ++i)
+                type(s, cells[i].box, "1");
+            run.click(f, "Command2");
+            const QWidget* label = s.control("Label1");
+            const QWidget* top = s.window()->childAt(label->geometry().center());
+            const bool numberOnTop = f == "Form28" || f == "Form14";
+            QCOMPARE(top->objectName(), numberOnTop ? QString("Label1") : QString("Label4"));
+        }
     }
 };
 
