@@ -59,7 +59,7 @@ public:
 class Timer {
 public:
     virtual ~Timer() = default;
-    // The handler run at each tick.
+    // The handler run at each tick (set once, when the screen wires its handlers).
     virtual void onTick(std::function<void()> handler) = 0;
     // Switches the timer on; a timer that already runs goes on with its current period.
     virtual void start() = 0;

@@ -7,9 +7,6 @@
 
 #include <QLinearGradient>
 #include <QPainterPath>
-#include <QRadialGradient>
-#include <cmath>
-#include <numbers>
 
 using namespace assetgen;
 using namespace paint;
@@ -72,49 +69,6 @@ const Title kTitles[] = {
     {"extremes/title_ru", 794, 71, "Самое большое и самое маленькое", titleGreen},
 };
 
-// A big round sun with a broad smile and rosy cheeks, its rays alternating long and short.
-void verdictSun(QPainter& p, int W, int H)
-{
-    Unit unit(p, QRectF(0, 0, W, H), 142, 146);
-    const QPointF c(71, 73);
-    p.setPen(pen(QColor(225, 120, 0), 1.5));
-    p.setBrush(QColor(255, 165, 0));
-    for (int i = 0; i < 16; ++i) {
-        const double a = i * std::numbers::pi / 8 + std::numbers::pi / 16;
-        const double len = i % 2 ? 62 : 70;
-        const double w = 0.13;
-        QPolygonF ray;
-        ray << c + QPointF(std::cos(a - w) * 44, std::sin(a - w) * 44) << c + QPointF(std::cos(a) * len, std::sin(a) * len)
-            << c + QPointF(std::cos(a + w) * 44, std::sin(a + w) * 44);
-        p.drawPolygon(ray);
-    }
-    QRadialGradient g(c, 48, c - QPointF(14, 16));
-    g.setColorAt(0, QColor(255, 252, 170));
-    g.setColorAt(0.65, QColor(255, 215, 0));
-    g.setColorAt(1, QColor(255, 170, 0));
-    p.setBrush(g);
-    p.setPen(pen(QColor(230, 135, 0), 2.5));
-    p.drawEllipse(c, 47, 47);
-    // eyes with a shine
-    for (qreal x : {55.0, 87.0}) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(70, 35, 10));
-        p.drawEllipse(QPointF(x, 63), 5.5, 7.5);
-        p.setBrush(Qt::white);
-        p.drawEllipse(QPointF(x + 1.8, 60), 2, 2.4);
-    }
-    p.setBrush(QColor(255, 110, 90, 120));
-    p.drawEllipse(QPointF(45, 84), 8, 6);
-    p.drawEllipse(QPointF(97, 84), 8, 6);
-    QPainterPath mouth;
-    mouth.moveTo(54, 82);
-    mouth.quadTo(71, 104, 88, 82);
-    mouth.quadTo(71, 92, 54, 82);
-    p.setPen(pen(QColor(160, 60, 0), 2.5));
-    p.setBrush(QColor(200, 60, 40));
-    p.drawPath(mouth);
-}
-
 // A heavy grey cloud with a sad face and a few rain drops under it.
 void verdictCloud(QPainter& p, int W, int H)
 {
@@ -175,7 +129,7 @@ void shapeStyle(QPainter& p, const QRectF& box, const QColor& colour)
 
 PICTURE("puzzle/verdict_sun", 142, 146, Png)
 {
-    verdictSun(p, W, H);
+    sun(p, QRectF(0, 0, W, H));
 }
 
 PICTURE("puzzle/verdict_cloud", 227, 88, Png)

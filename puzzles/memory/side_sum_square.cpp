@@ -69,8 +69,7 @@ void SideSumSquare::again()
     for (const QString& box : namesWithRole(design(), role::answer))
         setTextIn(*this, box, {});
     for (int side = 0; side < 4; ++side)
-        MarkPair{nameWithRole(design(), role::markRight, side), nameWithRole(design(), role::markWrong, side)}.hide(
-            *this);
+        marksOf(design(), side).hide(*this);
 }
 
 void SideSumSquare::check()
@@ -88,8 +87,7 @@ void SideSumSquare::check()
     }
     const double centre = valueIn(QStringLiteral("Label1"));
     for (int side = 0; side < 4; ++side)
-        MarkPair{nameWithRole(design(), role::markRight, side), nameWithRole(design(), role::markWrong, side)}.show(
-            *this, sideAddsUp(values, side, centre));
+        marksOf(design(), side).show(*this, sideAddsUp(values, side, centre));
 }
 
 } // namespace puzzle

@@ -48,11 +48,7 @@ protected:
     QString anewButton() const { return exercise::nameWithRole(design(), exercise::role::again); }
     QString checkButton() const { return exercise::nameWithRole(design(), exercise::role::check); }
     // The faces of a cell or row.
-    exercise::MarkPair marksOf(int group) const
-    {
-        return {exercise::nameWithRole(design(), exercise::role::markRight, group),
-                exercise::nameWithRole(design(), exercise::role::markWrong, group)};
-    }
+    exercise::MarkPair marksOf(int group) const { return exercise::marksOf(design(), group); }
 
     // Anew, check and back; Timer1 hides what was shown, Timer2 shows what is offered.
     void wire() override;
