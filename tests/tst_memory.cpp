@@ -85,8 +85,8 @@ struct Cell {
     QString number, echo, box, smile, sad;
 };
 const Cell cells[5] = {
-    {"Label1", "Label4", "Combo1", "Image1", "Image2"},  {"Label2", "Label5", "Combo2", "Image3", "Image4"},
-    {"Label3", "Label6", "Combo3", "Image5", "Image6"},  {"Label7", "Label8", "Combo4", "Image9", "Image8"},
+    {"Label1", "Label4", "Combo1", "Image1", "Image2"},    {"Label2", "Label5", "Combo2", "Image3", "Image4"},
+    {"Label3", "Label6", "Combo3", "Image5", "Image6"},    {"Label7", "Label8", "Combo4", "Image9", "Image8"},
     {"Label9", "Label10", "Combo5", "Image10", "Image11"},
 };
 int cellsOf(const QString& screen)
@@ -129,8 +129,9 @@ class MemoryTest : public QObject {
 private slots:
     void figures()
     {
-        const Figure expected[10] = {Figure::Circle, Figure::Circle, Figure::Circle, Figure::Circle, Figure::Square,
-                                    Figure::Square, Figure::Square, Figure::Triangle, Figure::Triangle, Figure::Triangle};
+        const Figure expected[10] = {Figure::Circle,   Figure::Circle,  Figure::Circle, Figure::Circle,
+                                     Figure::Square,   Figure::Square,  Figure::Square, Figure::Triangle,
+                                     Figure::Triangle, Figure::Triangle};
         for (int v = 0; v <= 9; ++v)
             QCOMPARE(figureOf(v), expected[v]);
     }
@@ -258,17 +259,23 @@ private slots:
             const bool two = f == "Form28";
             QTest::newRow(qPrintable("turkm " + f))
                 << "Zumbakor_turkm" << f << QStringList{f == "Form15" ? qq : tk, "&Tazeden", "&Barlamak", "&Yza"};
-            QTest::newRow(qPrintable("qq " + f)) << "Zumbakor_qq" << f << QStringList{qq, "&Baslaw", "&Tekseriw", "&Keyinge"};
+            QTest::newRow(qPrintable("qq " + f))
+                << "Zumbakor_qq" << f << QStringList{qq, "&Baslaw", "&Tekseriw", "&Keyinge"};
             QTest::newRow(qPrintable("qaz " + f))
-                << "Zumbakor_qaz" << f << QStringList{two ? qq : kz, "&Бастау", "&Тексеру", two ? "&Keйiнге" : "&Кейiнге"};
+                << "Zumbakor_qaz" << f
+                << QStringList{two ? qq : kz, "&Бастау", "&Тексеру", two ? "&Keйiнге" : "&Кейiнге"};
             QTest::newRow(qPrintable("rus " + f))
                 << "Zumbakor_rus" << f << QStringList{ru, two ? "Н&ачать" : "&Начать", "&Проверить", "&Назад"};
         }
         for (const QString f : {"Form18", "Form17"}) {
-            QTest::newRow(qPrintable("turkm " + f)) << "Zumbakor_turkm" << f << QStringList{tk, "&Tazeden", "&Barlamak", "&Yza"};
-            QTest::newRow(qPrintable("qq " + f)) << "Zumbakor_qq" << f << QStringList{qq, "&Baslaw", "&Tekseriw", "&Keyinge"};
-            QTest::newRow(qPrintable("qaz " + f)) << "Zumbakor_qaz" << f << QStringList{kz, "&Бастау", "&Тексеру", "&Keйiнге"};
-            QTest::newRow(qPrintable("rus " + f)) << "Zumbakor_rus" << f << QStringList{ru, "Н&ачать", "&Проверить", "&Назад"};
+            QTest::newRow(qPrintable("turkm " + f))
+                << "Zumbakor_turkm" << f << QStringList{tk, "&Tazeden", "&Barlamak", "&Yza"};
+            QTest::newRow(qPrintable("qq " + f))
+                << "Zumbakor_qq" << f << QStringList{qq, "&Baslaw", "&Tekseriw", "&Keyinge"};
+            QTest::newRow(qPrintable("qaz " + f))
+                << "Zumbakor_qaz" << f << QStringList{kz, "&Бастау", "&Тексеру", "&Keйiнге"};
+            QTest::newRow(qPrintable("rus " + f))
+                << "Zumbakor_rus" << f << QStringList{ru, "Н&ачать", "&Проверить", "&Назад"};
         }
     }
     void memoryScreensAndTexts()
@@ -298,14 +305,22 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("second");
-        QTest::newRow("Form28") << "Zumbakor_turkm" << "Form28" << 5000 << 5000;
-        QTest::newRow("Form13") << "Zumbakor_rus" << "Form13" << 10000 << 10000;
-        QTest::newRow("Form14") << "Zumbakor_turkm" << "Form14" << 10000 << 10000;
-        QTest::newRow("Form14 Karakalpak") << "Zumbakor_qq" << "Form14" << 11000 << 11000;
-        QTest::newRow("Form14 Kazakh") << "Zumbakor_qaz" << "Form14" << 10000 << 10000;
-        QTest::newRow("Form15") << "Zumbakor_qaz" << "Form15" << 10000 << 10000;
-        QTest::newRow("Form18") << "Zumbakor_qq" << "Form18" << 3000 << 3000;
-        QTest::newRow("Form17") << "Zumbakor_turkm" << "Form17" << 8000 << 8500;
+        QTest::newRow("Form28") << "Zumbakor_turkm"
+                                << "Form28" << 5000 << 5000;
+        QTest::newRow("Form13") << "Zumbakor_rus"
+                                << "Form13" << 10000 << 10000;
+        QTest::newRow("Form14") << "Zumbakor_turkm"
+                                << "Form14" << 10000 << 10000;
+        QTest::newRow("Form14 Karakalpak") << "Zumbakor_qq"
+                                           << "Form14" << 11000 << 11000;
+        QTest::newRow("Form14 Kazakh") << "Zumbakor_qaz"
+                                       << "Form14" << 10000 << 10000;
+        QTest::newRow("Form15") << "Zumbakor_qaz"
+                                << "Form15" << 10000 << 10000;
+        QTest::newRow("Form18") << "Zumbakor_qq"
+                                << "Form18" << 3000 << 3000;
+        QTest::newRow("Form17") << "Zumbakor_turkm"
+                                << "Form17" << 8000 << 8500;
     }
     void timerIntervals()
     {
@@ -490,8 +505,7 @@ private slots:
         for (const QString& e : puzzleEditions)
             for (const QString& f : numberScreens)
                 QTest::newRow(qPrintable(e + " " + f))
-                    << e << f
-                    << (e == "Zumbakor_rus" && f != "Form28" ? "Заполните ячейки" : "Ketekshege san kiritin");
+                    << e << f << (e == "Zumbakor_rus" && f != "Form28" ? "Заполните ячейки" : "Ketekshege san kiritin");
     }
     void numberEmptyBox()
     {
@@ -813,8 +827,10 @@ private slots:
         QTest::addColumn<QString>("edition");
         QTest::addColumn<QStringList>("texts"); // caption, check, again, back
         QTest::newRow("turkm") << "Zumbakor_turkm" << QStringList{"Jadyly kwadrat", "&Barlamak", "&Tazeden", "&Yza"};
-        QTest::newRow("qq") << "Zumbakor_qq" << QStringList{"Zumbakor kvadrat", "&Tekseriw", "&Qayta islew", "&Keyinge"};
-        QTest::newRow("qaz") << "Zumbakor_qaz" << QStringList{"Зумбакор квадрат", "&Тексеру", "Кайта &iстеу", "&Кейiнге"};
+        QTest::newRow("qq") << "Zumbakor_qq"
+                            << QStringList{"Zumbakor kvadrat", "&Tekseriw", "&Qayta islew", "&Keyinge"};
+        QTest::newRow("qaz") << "Zumbakor_qaz"
+                             << QStringList{"Зумбакор квадрат", "&Тексеру", "Кайта &iстеу", "&Кейiнге"};
         QTest::newRow("rus") << "Zumbakor_rus" << QStringList{"Магический квадрат", "&Проверить", "&Заново", "&Назад"};
     }
     void squareTexts()
@@ -901,16 +917,26 @@ private slots:
         const QStringList twice{"3", "4", "5", "7", "0", "2", "6", "3"};
         const QStringList leadingZero{"3", "4", "5", "7", "0", "2", "6", "03"};
         const QStringList leadingBlank{" 3", "4", "5", "7", "0", "2", "6", "3"};
-        QTest::newRow("empty, turkm") << "Zumbakor_turkm" << "Form9" << emptyOne << "Yaceykalar doldurarsynyz";
-        QTest::newRow("empty and twice, qq") << "Zumbakor_qq" << "Form10" << emptyAndTwice << "Ketekshelerdi toliq toltirin";
-        QTest::newRow("empty, qaz Form9") << "Zumbakor_qaz" << "Form9" << emptyOne << "Кетекшени толтырын";
-        QTest::newRow("empty, qaz Form10") << "Zumbakor_qaz" << "Form10" << emptyOne << "Кетекшеге сан киритин";
-        QTest::newRow("empty, rus") << "Zumbakor_rus" << "Form10" << emptyOne << "Заполните ячейки";
-        QTest::newRow("twice, turkm") << "Zumbakor_turkm" << "Form10" << twice << "Birmenzes sanlarnin, tazeden guymak";
-        QTest::newRow("03, qq") << "Zumbakor_qq" << "Form9" << leadingZero << "Sanlar birdey, qayta kiritin'";
-        QTest::newRow("blank 3, qaz Form9") << "Zumbakor_qaz" << "Form9" << leadingBlank << "Санлар бирдей кайта киритин";
-        QTest::newRow("twice, qaz Form10") << "Zumbakor_qaz" << "Form10" << twice << "Сандар бирдей, кайта киритин";
-        QTest::newRow("twice, rus") << "Zumbakor_rus" << "Form9" << twice << "Одинаковые цифры, вставте заново";
+        QTest::newRow("empty, turkm") << "Zumbakor_turkm"
+                                      << "Form9" << emptyOne << "Yaceykalar doldurarsynyz";
+        QTest::newRow("empty and twice, qq") << "Zumbakor_qq"
+                                             << "Form10" << emptyAndTwice << "Ketekshelerdi toliq toltirin";
+        QTest::newRow("empty, qaz Form9") << "Zumbakor_qaz"
+                                          << "Form9" << emptyOne << "Кетекшени толтырын";
+        QTest::newRow("empty, qaz Form10") << "Zumbakor_qaz"
+                                           << "Form10" << emptyOne << "Кетекшеге сан киритин";
+        QTest::newRow("empty, rus") << "Zumbakor_rus"
+                                    << "Form10" << emptyOne << "Заполните ячейки";
+        QTest::newRow("twice, turkm") << "Zumbakor_turkm"
+                                      << "Form10" << twice << "Birmenzes sanlarnin, tazeden guymak";
+        QTest::newRow("03, qq") << "Zumbakor_qq"
+                                << "Form9" << leadingZero << "Sanlar birdey, qayta kiritin'";
+        QTest::newRow("blank 3, qaz Form9") << "Zumbakor_qaz"
+                                            << "Form9" << leadingBlank << "Санлар бирдей кайта киритин";
+        QTest::newRow("twice, qaz Form10") << "Zumbakor_qaz"
+                                           << "Form10" << twice << "Сандар бирдей, кайта киритин";
+        QTest::newRow("twice, rus") << "Zumbakor_rus"
+                                    << "Form9" << twice << "Одинаковые цифры, вставте заново";
     }
     void squareGuards()
     {
@@ -966,18 +992,31 @@ private slots:
         QTest::addColumn<QStringList>("texts"); // caption, Command1 to Command5, headings
         QTest::newRow("turkm") << "Zumbakor_turkm"
                                << QStringList{"Hut uly we hut kici", "Uly", "Kici", "&Tazeden", "&Yza", "&Arassalamak"};
-        QTest::newRow("qq") << "Zumbakor_qq"
-                            << QStringList{"En ulken, en kishi", "Ulkeni",     "Kishisi", "&Qayta islew",
-                                           "&Keyinge",           "&Tazalaw",   "Duris juwaplar sani",
-                                           "Naduris juwaplar sani"};
-        QTest::newRow("qaz") << "Zumbakor_qaz"
-                             << QStringList{"Ен улкен, ен кишиси", "Улкени",    "Кишиси",         "Кайта &iстеу",
-                                            "&Кейiнге",            "&Тазалау",  "Дурыс жауаптар саны",
-                                            "Кате жауаптар саны"};
+        QTest::newRow("qq") << "Zumbakor_qq" << QStringList{"En ulken, en kishi",
+                                                            "Ulkeni",
+                                                            "Kishisi",
+                                                            "&Qayta islew",
+                                                            "&Keyinge",
+                                                            "&Tazalaw",
+                                                            "Duris juwaplar sani",
+                                                            "Naduris juwaplar sani"};
+        QTest::newRow("qaz") << "Zumbakor_qaz" << QStringList{"Ен улкен, ен кишиси",
+                                                              "Улкени",
+                                                              "Кишиси",
+                                                              "Кайта &iстеу",
+                                                              "&Кейiнге",
+                                                              "&Тазалау",
+                                                              "Дурыс жауаптар саны",
+                                                              "Кате жауаптар саны"};
         QTest::newRow("rus") << "Zumbakor_rus"
-                             << QStringList{"Самое большое и самое маленькое", "Большое",     "Маленькое",
-                                            "&Заново",                         "&Назад",      "&Очистить",
-                                            "Правильные ответы",               "Неправильные ответы"};
+                             << QStringList{"Самое большое и самое маленькое",
+                                            "Большое",
+                                            "Маленькое",
+                                            "&Заново",
+                                            "&Назад",
+                                            "&Очистить",
+                                            "Правильные ответы",
+                                            "Неправильные ответы"};
     }
     void extremesTexts()
     {

@@ -39,7 +39,8 @@ void titleWords(QPainter& p, int W, int H, const QString& text, const QColor& co
     s.shadow = true;
     s.minSqueeze = 0.8;
     const qreal r = H * 0.2;
-    const QRectF used = fitText(p, QRectF(cutLeft + 2.6 * r + 4, 3, W - cutLeft - cutRight - 5.2 * r - 8, H - 6), text, s);
+    const QRectF used =
+        fitText(p, QRectF(cutLeft + 2.6 * r + 4, 3, W - cutLeft - cutRight - 5.2 * r - 8, H - 6), text, s);
     star(p, QPointF(used.left() - 1.5 * r, H / 2.0), r, bright(2));
     star(p, QPointF(used.right() + 1.5 * r, H / 2.0), r, bright(2));
 }
@@ -175,6 +176,7 @@ PICTURE("extremes/heading_right", 227, 43, Png)
 REGISTER_ASSETS
 {
     for (const Title& t : kTitles)
-        addPicture(u(t.name), t.width, t.height, Png,
-                   [&t](QPainter& p, int W, int H) { titleWords(p, W, H, u(t.words), t.colour, t.cutLeft, t.cutRight); });
+        addPicture(u(t.name), t.width, t.height, Png, [&t](QPainter& p, int W, int H) {
+            titleWords(p, W, H, u(t.words), t.colour, t.cutLeft, t.cutRight);
+        });
 }

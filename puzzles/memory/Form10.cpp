@@ -11,6 +11,7 @@ class Form10 : public SideSumSquare {
 
     static SquareLayout layout(Lang lang)
     {
+        // clang-format off
         using P = SquareLayout::Place;
         SquareLayout l{.centre = 10, .sadOnTop = false, .buttonsFirst = true,
                        .title = byLang(lang, puzzleLangs, QPoint(1920, 240), QPoint(1920, 240), QPoint(1440, 240), QPoint(1268, 120)),
@@ -20,11 +21,13 @@ class Form10 : public SideSumSquare {
         if (lang == Lang::Kazakh)
             l.buttonTop = 6360, l.buttonHeight = 735;
         return l;
+        // clang-format on
     }
 
     const Design& design() const override
     {
-        return designFor<Form10>(program().edition().lang, +[](Lang l) { return squareDesign(layout(l)); });
+        return designFor<Form10>(
+            program().edition().lang, +[](Lang l) { return squareDesign(layout(l)); });
     }
 };
 

@@ -10,6 +10,7 @@ class Form13 : public NumberMemoryScreen {
 
     static NumberMemoryLayout layout(Lang lang)
     {
+        // clang-format off
         // the Kazakh and Russian buttons stand a little further right and are narrower
         const bool narrow = lang == Lang::Kazakh || lang == Lang::Russian;
         return {.count = 3, .width = 11655, .height = 5820, .interval = 10000, .left = 3840, .top = 1920,
@@ -17,11 +18,13 @@ class Form13 : public NumberMemoryScreen {
                 .banner = byLang(lang, puzzleLangs, QPoint(-600, 240), QPoint(1080, 240), QPoint(1080, 240),
                                  QPoint(727, 240)),
                 .smileOnTop = false, .numberOnTop = false};
+        // clang-format on
     }
 
     const Design& design() const override
     {
-        return designFor<Form13>(program().edition().lang, +[](Lang l) { return numberMemoryDesign(layout(l)); });
+        return designFor<Form13>(
+            program().edition().lang, +[](Lang l) { return numberMemoryDesign(layout(l)); });
     }
 };
 

@@ -44,7 +44,8 @@ class Form17 : public TimedMemoryScreen {
             for (int f = 0; f < 3; ++f) {
                 rows.push_back(picture(image(n.shown + f), 3960, n.top, figures[f]).as(memoryRole::shown, r));
                 rows.push_back(picture(image(n.slot + f), 6120, n.top, figures[f]).as(slot, r));
-                rows.push_back(picture(image(n.choice + f), choiceLefts[f], n.top, figures[f]).as(memoryRole::offered, r));
+                rows.push_back(
+                    picture(image(n.choice + f), choiceLefts[f], n.top, figures[f]).as(memoryRole::offered, r));
             }
         }
         for (Ctl& c : rows)

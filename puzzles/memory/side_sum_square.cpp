@@ -29,11 +29,12 @@ Design squareDesign(const SquareLayout& l)
                           {5760, 3240}, {3120, 4200}, {4440, 4200}, {5760, 4200}};
     Rows rows;
     for (int k = 0; k < 8; ++k)
-        rows.push_back(answerCombo(QStringLiteral("Combo%1").arg(k + 1), at[k].x(), at[k].y(), 1335, 900, zeroToEight, k)
-                           .backColor(0x00C0E0FF)
-                           .color(0x00000000)
-                           .font(33)
-                           .tabIndex(l.buttonsFirst ? 3 + 7 - k : k));
+        rows.push_back(
+            answerCombo(QStringLiteral("Combo%1").arg(k + 1), at[k].x(), at[k].y(), 1335, 900, zeroToEight, k)
+                .backColor(0x00C0E0FF)
+                .color(0x00000000)
+                .font(33)
+                .tabIndex(l.buttonsFirst ? 3 + 7 - k : k));
     const auto button = [&l](const char* name, SquareLayout::Place p, int tab) {
         return frame::button(name, p.left, l.buttonTop, p.width, l.buttonHeight).tabIndex(tab);
     };
