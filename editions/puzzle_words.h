@@ -15,8 +15,6 @@ inline constexpr Words memory    {"Gormek yadnin saklamak turgenlesiky", "Korip 
 inline constexpr Words square    {"Jadyly kwadrat", "Zumbakor kvadrat", "Зумбакор квадрат", "Магический квадрат"};
 
 inline constexpr Words back      {"&Yza",      "&Keyinge",     "&Кейiнге",     "&Назад"};
-// the Kazakh word beginning with a Latin K and e
-inline constexpr Words backKe    {"&Yza",      "&Keyinge",     "&Keйiнге",     "&Назад"};
 inline constexpr Words again     {"&Tazeden",  "&Qayta islew", "Кайта &iстеу", "&Заново"};
 inline constexpr Words check     {"&Barlamak", "&Tekseriw",    "&Тексеру",     "&Проверить"};
 // the gymnastics screens' words: the Kazakh again with its access key on its first letter,

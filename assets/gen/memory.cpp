@@ -1,12 +1,12 @@
 // Pictures of the memory training screens, the magic squares and the largest-and-smallest
-// screen: the title banners in each edition's words, the three shapes of the figure memory,
-// the smiling sun and the dark rain cloud that judge a whole task, and the heading of the
-// right counts. The faces, the wrong-count heading and the squared paper are the course's.
+// screen: the title banners in each edition's words, the three shapes of the figure memory
+// and the heading of the right counts. The faces, the wrong-count heading and the squared
+// paper are the course's; the sun and the cloud of the grid memory are the gymnastics
+// screens'.
 #include "assetgen.h"
 #include "paint.h"
 
 #include <QLinearGradient>
-#include <QPainterPath>
 
 using namespace assetgen;
 using namespace paint;
@@ -70,53 +70,6 @@ const Title kTitles[] = {
     {"extremes/title_ru", 794, 71, "Самое большое и самое маленькое", titleGreen},
 };
 
-// A heavy grey cloud with a sad face and a few rain drops under it.
-void verdictCloud(QPainter& p, int W, int H)
-{
-    Unit unit(p, QRectF(0, 0, W, H), 227, 88);
-    QPainterPath body;
-    const auto bump = [&body](qreal x, qreal y, qreal rx, qreal ry) {
-        QPainterPath e;
-        e.addEllipse(QPointF(x, y), rx, ry);
-        body = body.united(e);
-    };
-    bump(52, 40, 30, 24);
-    bump(92, 28, 34, 26);
-    bump(136, 26, 32, 24);
-    bump(176, 40, 30, 24);
-    QPainterPath base;
-    base.addRoundedRect(QRectF(22, 36, 184, 30), 15, 15);
-    body = body.united(base);
-    QLinearGradient g(0, 2, 0, 66);
-    g.setColorAt(0, QColor(150, 156, 172));
-    g.setColorAt(1, QColor(88, 94, 112));
-    p.setPen(pen(QColor(55, 60, 75), 2));
-    p.setBrush(g);
-    p.drawPath(body);
-    // sad face
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(35, 38, 50));
-    p.drawEllipse(QPointF(100, 40), 4, 5);
-    p.drawEllipse(QPointF(128, 40), 4, 5);
-    QPainterPath mouth;
-    mouth.moveTo(102, 58);
-    mouth.quadTo(114, 48, 126, 58);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(pen(QColor(35, 38, 50), 3));
-    p.drawPath(mouth);
-    // rain
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(70, 140, 230));
-    for (qreal x : {48.0, 80.0, 150.0, 182.0}) {
-        QPainterPath drop;
-        const qreal y = (int(x) % 3) ? 70 : 74;
-        drop.moveTo(x, y);
-        drop.quadTo(x + 5, y + 8, x, y + 11);
-        drop.quadTo(x - 5, y + 8, x, y);
-        p.drawPath(drop);
-    }
-}
-
 void shapeStyle(QPainter& p, const QRectF& box, const QColor& colour)
 {
     p.setPen(pen(darker(colour, 170), 2));
@@ -127,16 +80,6 @@ void shapeStyle(QPainter& p, const QRectF& box, const QColor& colour)
 }
 
 } // namespace
-
-PICTURE("puzzle/verdict_sun", 142, 146, Png)
-{
-    sun(p, QRectF(0, 0, W, H));
-}
-
-PICTURE("puzzle/verdict_cloud", 227, 88, Png)
-{
-    verdictCloud(p, W, H);
-}
 
 // The figure memory's shapes: a pink disc, a blue square and a green triangle.
 PICTURE("memory/circle", 49, 45, Png)
