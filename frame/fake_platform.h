@@ -146,6 +146,25 @@ public:
     qint64 now = 0;              // milliseconds
 };
 
+// Keeps every document it is asked to print; prints nothing when told to fail.
+class FakePrinter : public Printer {
+public:
+    struct Document {
+        QString fontName;
+        double points = 0;
+        QStringList lines;
+    };
+    bool print(const QString& fontName, double points, const QStringList& lines) override
+    {
+        if (!succeed)
+            return false;
+        documents.push_back({fontName, points, lines});
+        return true;
+    }
+    std::vector<Document> documents; // one per ended document
+    bool succeed = true;
+};
+
 struct FakePlatform {
     FakeMedia media;
     FakeStarter starter;
@@ -153,8 +172,19 @@ struct FakePlatform {
     FakeBeeper beeper;
     ScriptedRandom random;
     FakeClock clock;
+    FakePrinter printer;
     FakeTimers timers;
-    Platform platform() { return {&media, &starter, &messages, &beeper, &random, &clock, &timers}; }
+    Platform platform()
+    {
+        return {.media = &media,
+                .starter = &starter,
+                .messages = &messages,
+                .beeper = &beeper,
+                .random = &random,
+                .clock = &clock,
+                .printer = &printer,
+                .timers = &timers};
+    }
 };
 
 } // namespace frame

@@ -77,6 +77,16 @@ public:
     virtual std::unique_ptr<Timer> make(int intervalMs) = 0;
 };
 
+// The default printer: one document of text lines in one font, started at the top left of the
+// printable area, one line under the other, and sent at once. No dialog and no choice of printer;
+// false when there is no default printer or the job cannot be started or fails, and then nothing
+// has been printed or written anywhere.
+class Printer {
+public:
+    virtual ~Printer() = default;
+    virtual bool print(const QString& fontName, double points, const QStringList& lines) = 0;
+};
+
 struct Platform {
     Media* media = nullptr;
     ProgramStarter* starter = nullptr;
@@ -84,6 +94,7 @@ struct Platform {
     Beeper* beeper = nullptr;
     Random* random = nullptr;
     Clock* clock = nullptr;
+    Printer* printer = nullptr;
     Timers* timers = nullptr;
 };
 
@@ -99,6 +110,9 @@ private:
     struct Impl;
     Impl* d;
 };
+
+// The machine's default printer through the toolkit's print support.
+Printer& defaultPrinter();
 
 // A fast generator for the real platform and for tests that want real draws.
 class LcgRandom : public Random {

@@ -185,11 +185,18 @@ struct RealPlatform::Impl {
     LcgRandom random;
     SystemClock clock;
     QtTimers timers;
-    Platform platform{&media, &starter, &messages, &beeper, &random, &clock, &timers};
+    Platform platform{.media = &media,
+                      .starter = &starter,
+                      .messages = &messages,
+                      .beeper = &beeper,
+                      .random = &random,
+                      .clock = &clock,
+                      .timers = &timers};
 };
 
 RealPlatform::RealPlatform() : d(new Impl)
 {
+    d->platform.printer = &defaultPrinter();
 }
 RealPlatform::~RealPlatform()
 {
