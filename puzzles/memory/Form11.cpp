@@ -131,8 +131,9 @@ class Form11 : public ExerciseScreen {
 
     void judge(int clicked)
     {
-        // the smallest question only when it alone was chosen
-        const bool largest = !(largestMode_.value_or(0) != 1 && smallestMode_.value_or(0) == 1);
+        // the smallest question only when it alone was chosen; the largest also when neither was
+        const bool smallest = largestMode_.value_or(0) != 1 && smallestMode_.value_or(0) == 1;
+        const bool largest = !smallest;
         std::vector<double> values;
         for (int k = 1; k <= 6; ++k)
             values.push_back(valueIn(numberLabel(k)));
