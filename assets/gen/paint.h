@@ -122,4 +122,22 @@ private:
     QPainter& m_p;
 };
 
+// ---------------------------------------------------------------- speech, titles, dog
+// A speech bubble (rounded, or puffed like a cloud) with one word fitted inside, its tail
+// pointing at tailTip; the word is drawn in ink with a darker outline.
+struct BubbleLook {
+    QColor fill = Qt::white;
+    QColor edge = QColor(60, 60, 60);
+    QColor ink = QColor(20, 150, 40);
+    bool cloudy = false;
+};
+void speechBubble(QPainter& p, const QRectF& box, const QPointF& tailTip, const QString& word, const BubbleLook& look);
+// A title or banner line: glossy letters of one colour with a dark outline and a soft shadow.
+void lettering(QPainter& p, const QRectF& box, const QString& text, const QColor& colour);
+// Places for count objects in rows, the upper rows holding the larger share and each row
+// centred: 7 in two rows gives 4 above 3.
+std::vector<QRectF> groupCells(const QRectF& box, int count, int rows);
+// A shaggy dog sitting and looking at the viewer.
+void dog(QPainter& p, const QRectF& box, const QColor& fur = QColor(160, 105, 55), bool facingRight = true);
+
 } // namespace paint
