@@ -103,7 +103,8 @@ void smilingSun(QPainter& p, int W, int H)
         const bool brown = i % 2 == 0;
         const double reach = brown ? 49 : 42, w = brown ? 0.13 : 0.16;
         QPolygonF ray;
-        ray << c + QPointF(std::cos(a - w) * 28, std::sin(a - w) * 28) << c + QPointF(std::cos(a) * reach, std::sin(a) * reach)
+        ray << c + QPointF(std::cos(a - w) * 28, std::sin(a - w) * 28)
+            << c + QPointF(std::cos(a) * reach, std::sin(a) * reach)
             << c + QPointF(std::cos(a + w) * 28, std::sin(a + w) * 28);
         p.setPen(line(brown ? QColor(110, 60, 20) : QColor(220, 160, 0), 1.2));
         p.setBrush(brown ? QColor(160, 95, 35) : QColor(255, 215, 30));
