@@ -473,7 +473,7 @@ private slots:
         run.click("Form1", "Command3");
         Screen& minus = open(run, "Form5");
         for (const char* absent : {"Line2", "Line7", "Line11", "Line15", "Line19", "Line23"})
-            QVERIFY(!minus.control(absent));
+            QVERIFY(!minus.find(absent));
         QVERIFY(minus.control("Line24"));
     }
 

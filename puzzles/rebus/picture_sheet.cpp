@@ -91,6 +91,25 @@ Ctl signBox(const QString& name, int left, int top)
     return combo(name, left, top, 855, 555, {"<", ">", "="}).backColor(0x0080FFFF).font(18);
 }
 
+QStringList PictureSheet::namesUsed() const
+{
+    const Parts& p = parts();
+    QStringList names{p.again, p.check, p.back};
+    for (const SheetRow& row : p.rows) {
+        names << row.terms << row.box << row.marks.right << row.marks.wrong << row.rewards;
+        if (!row.marker.isEmpty())
+            names << row.marker;
+    }
+    for (const DrawGroup& g : p.groups)
+        names << g.labels;
+    return names << p.alsoHidden;
+}
+
+QStringList PictureSheet::editionKeys() const
+{
+    return {parts().emptyMessage};
+}
+
 void PictureSheet::wire()
 {
     const Parts& p = parts();

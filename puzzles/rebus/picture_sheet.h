@@ -23,10 +23,10 @@ struct SheetRow {
     // FillIn: first term, second term, result (one of them the answer box): right when
     // first op second equals result. Sign: the left term or terms, then the right value.
     QStringList terms;
-    QString box;            // the answer box
+    QString box;              // the answer box
     exercise::MarkPair marks; // RightMark, WrongMark
-    QStringList rewards;    // RewardPart pictures, shown when the row is right
-    QString marker;         // PartMarker, shown where the row is not (yet) right; may be empty
+    QStringList rewards;      // RewardPart pictures, shown when the row is right
+    QString marker;           // PartMarker, shown where the row is not (yet) right; may be empty
 };
 
 // A row's judgement, read back from its controls by ValueOfText (sign rows by SignAnswer).
@@ -76,6 +76,10 @@ public:
         QString emptyMessage = QStringLiteral("FillCellsMessage");
         QStringList alsoHidden; // further pictures that load and again hide
     };
+
+    // Every control that the parts name, and the empty-box message.
+    QStringList namesUsed() const override;
+    QStringList editionKeys() const override;
 
 protected:
     virtual const Parts& parts() const = 0;
