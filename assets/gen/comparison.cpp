@@ -259,6 +259,8 @@ void cat(QPainter& p, const QRectF& box)
     p.drawEllipse(QPointF(50, 48), 2.5, 2);
 }
 
+// The clouds of the dog and the cat keep to the middle band of their pictures, where the sign
+// keys and the clear button of the two-number comparison do not cover them.
 void verdictDog(QPainter& p, int W, int H, const QString& word)
 {
     dog(p, QRectF(0, H * 0.26, W * 0.44, H * 0.74));
@@ -267,7 +269,7 @@ void verdictDog(QPainter& p, int W, int H, const QString& word)
     look.edge = QColor(190, 140, 0);
     look.ink = QColor(20, 140, 40);
     look.cloudy = true;
-    speechBubble(p, QRectF(W * 0.42, 3, W * 0.56, H * 0.52), QPointF(W * 0.36, H * 0.42), word, look);
+    speechBubble(p, QRectF(W * 0.43, H * 0.19, W * 0.55, H * 0.5), QPointF(W * 0.36, H * 0.5), word, look);
 }
 
 void verdictCat(QPainter& p, int W, int H, const QString& word)
@@ -278,7 +280,7 @@ void verdictCat(QPainter& p, int W, int H, const QString& word)
     look.edge = QColor(35, 36, 48);
     look.ink = QColor(255, 120, 105);
     look.cloudy = true;
-    speechBubble(p, QRectF(3, 3, W * 0.6, H * 0.48), QPointF(W * 0.64, H * 0.44), word, look);
+    speechBubble(p, QRectF(3, H * 0.2, W * 0.55, H * 0.5), QPointF(W * 0.64, H * 0.46), word, look);
 }
 
 void verdictBee(QPainter& p, int W, int H, const QString& word)

@@ -593,9 +593,10 @@ REGISTER_ASSETS
                 {0.52, 0.5}, u(t.right), QColor(20, 150, 40));
         });
         addPicture("course/verdict_eagle_wrong_" + code, 283, 227, Png, [&t](QPainter& p, int W, int H) {
+            // the eagle stands at the left and its bubble at the right, clear of a title at its left
             verdict(
-                p, W, H, {0.5, 0.28, 0.5, 0.72}, [&p](const QRectF& b) { eagle(p, b); }, {0.01, 0.02, 0.68, 0.38},
-                {0.6, 0.5}, u(t.wrong), QColor(225, 30, 30));
+                p, W, H, {0, 0.28, 0.5, 0.72}, [&p](const QRectF& b) { eagle(p, b); }, {0.46, 0.02, 0.53, 0.38},
+                {0.38, 0.5}, u(t.wrong), QColor(225, 30, 30));
         });
         for (int n : {1, 2})
             addPicture(QStringLiteral("course/title_count%1_%2").arg(n).arg(code), 517, 65, Png,
