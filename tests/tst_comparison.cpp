@@ -8,27 +8,12 @@
 #include <QWindow>
 
 using namespace frame;
+using testing::courseEditions;
 using testing::Run;
+using testing::scriptNumbers;
+using testing::shown;
 
 namespace {
-
-const QStringList courseEditions = {"Kelvora_turkm", "Kelvora_uzb", "Kelvora_rus", "Kelvora_qaz"};
-
-// A fraction that the number draw turns into n.
-float fractionFor(int n)
-{
-    return (n - 1) / 10.0f + 0.05f;
-}
-void script(Run& run, const QList<int>& numbers)
-{
-    for (int n : numbers)
-        run.fakes.random.script.push_back(fractionFor(n));
-}
-
-bool shown(Screen& s, const QString& c)
-{
-    return !s.control(c)->isHidden();
-}
 
 // The screens that judge one sign, by their controls.
 struct SignScreen {
@@ -296,7 +281,7 @@ private slots:
         answer(s, d, "<");
         run.click(screen, d.check);
         QVERIFY(run.fakes.media.commands.isEmpty());
-        script(run, d.example);
+        scriptNumbers(run, d.example);
         run.click(screen, d.start);
         QCOMPARE(run.fakes.random.reseeds, 1);
         QCOMPARE(run.fakes.random.draws, d.example.size());
@@ -403,7 +388,7 @@ private slots:
         const SignScreen& d = signScreen(screen);
         Run run("Kelvora_turkm");
         Screen& s = open(run, d);
-        script(run, numbers);
+        scriptNumbers(run, numbers);
         run.click(screen, d.start);
         answer(s, d, sign);
         run.click(screen, d.check);
@@ -440,7 +425,7 @@ private slots:
         const SignScreen& d = signScreen(screen);
         Run run("Kelvora_uzb");
         Screen& s = open(run, d);
-        script(run, numbers);
+        scriptNumbers(run, numbers);
         run.click(screen, d.start);
         QCOMPARE(run.fakes.random.reseeds, 1);
         QCOMPARE(run.fakes.random.draws, numbers.size());
@@ -499,7 +484,7 @@ private slots:
         run.click(screen, d.start);
         for (int a = 1; a <= 10; ++a) {
             const int b = 11 - a;
-            script(run, {a, b});
+            scriptNumbers(run, {a, b});
             run.click(screen, d.again);
             for (int k = 1; k <= 10; ++k) {
                 QCOMPARE(shown(s, QStringLiteral("Image%1").arg(k)), k == a);
@@ -533,7 +518,7 @@ private slots:
         QCOMPARE(s.txt("Text1")->text(), QString("<"));
         run.click(screen, keys[1]);
         QCOMPARE(s.txt("Text1")->text(), QString("="));
-        script(run, {8, 2});
+        scriptNumbers(run, {8, 2});
         run.click(screen, d.start);
         QCOMPARE(s.txt("Text1")->text(), QString());
         s.txt("Text1")->setText("1 <");
@@ -609,7 +594,7 @@ private slots:
         const auto clickAt = [&](const QString& control) {
             QTest::mouseClick(s.window()->windowHandle(), Qt::LeftButton, {}, s.control(control)->geometry().center());
         };
-        script(run, {4, 4});
+        scriptNumbers(run, {4, 4});
         clickAt(d.start);
         QVERIFY(s.cmd(d.start)->isHidden());
         QCOMPARE(run.fakes.random.reseeds, 1);
@@ -659,7 +644,7 @@ private slots:
         QList<int> numbers;
         for (int k = 1; k <= 18; ++k)
             numbers << (k * 7) % 10 + 1;
-        script(run, numbers);
+        scriptNumbers(run, numbers);
         run.click("Form9", "Command1");
         QCOMPARE(run.fakes.random.reseeds, 1);
         QCOMPARE(run.fakes.random.draws, 18);
@@ -746,7 +731,7 @@ private slots:
         QList<int> numbers(18, 5);
         numbers[0] = left; // Label1 and Label2: the pair at the apex, column 4
         numbers[1] = right;
-        script(run, numbers);
+        scriptNumbers(run, numbers);
         run.click("Form9", "Command1");
         for (int c = 0; c < 9; ++c)
             s.cbo(boardBox(c))->setText(c == 4 ? sign : "=");

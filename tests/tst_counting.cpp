@@ -6,29 +6,14 @@
 #include "geometry.h"
 
 #include <QApplication>
-#include <limits>
 
 using namespace frame;
+using testing::courseEditions;
 using testing::Run;
+using testing::scriptNumbers;
+using testing::shown;
 
 namespace {
-
-const QStringList courseEditions = {"Kelvora_turkm", "Kelvora_uzb", "Kelvora_rus", "Kelvora_qaz"};
-
-float fractionFor(int n)
-{
-    return (n - 1) / 10.0f + 0.05f;
-}
-void script(Run& run, const QList<int>& numbers)
-{
-    for (int n : numbers)
-        run.fakes.random.script.push_back(fractionFor(n));
-}
-
-bool shown(Screen& s, const QString& c)
-{
-    return !s.control(c)->isHidden();
-}
 
 QString pick(const QString& edition, const QStringList& columns)
 {
@@ -178,7 +163,7 @@ private slots:
         QVERIFY(s.cmd("Command13")->isHidden());
 
         // start: one number, only its picture, kept where the pupil cannot read it
-        script(run, {7});
+        scriptNumbers(run, {7});
         run.click("Form11", "Command12");
         QCOMPARE(run.fakes.random.reseeds, 1);
         QCOMPARE(run.fakes.random.draws, 1);
@@ -201,7 +186,7 @@ private slots:
         QCOMPARE(run.fakes.media.commands.size(), 1);
 
         // again without an answer counts nothing; a wrong button: eagle, sad face
-        script(run, {10, 10});
+        scriptNumbers(run, {10, 10});
         run.click("Form11", "Command13");
         for (int k = 11; k <= 14; ++k)
             QVERIFY(!shown(s, QStringLiteral("Image%1").arg(k)));
@@ -219,7 +204,7 @@ private slots:
         QCOMPARE(texts(s, form11Counters), QStringList({"", "", ""}));
         QVERIFY(shown(s, "Image13") && shown(s, "Image11"));
         QVERIFY(countButtonsEnabled(s, false));
-        script(run, {10});
+        scriptNumbers(run, {10});
         run.click("Form11", "Command13");
         run.click("Form11", countButton(10));
         QCOMPARE(texts(s, form11Counters), QStringList({"1", "0", "1"}));
@@ -243,7 +228,7 @@ private slots:
         run.click("Form11", "Command12");
         for (int n : {1, 10})
             for (int k = 1; k <= 10; ++k) {
-                script(run, {n});
+                scriptNumbers(run, {n});
                 run.click("Form11", "Command13");
                 run.click("Form11", countButton(k));
                 QCOMPARE(shown(s, "Image14"), k == n);
@@ -256,7 +241,7 @@ private slots:
     {
         Run run("Kelvora_qaz");
         Screen& s = openCounting(run, "Form11");
-        script(run, {4});
+        scriptNumbers(run, {4});
         run.click("Form11", "Command12");
         exercise::answerCounts(*run.program).right = 32767;
         run.click("Form11", countButton(4));
@@ -291,7 +276,7 @@ private slots:
         QVERIFY(!shown(s, "Image21") && !shown(s, "Image22"));
         QVERIFY(run.fakes.media.commands.isEmpty());
 
-        script(run, {10});
+        scriptNumbers(run, {10});
         run.click("Form28", "Command2");
         QVERIFY(s.cmd("Command2")->isHidden());
         for (int k = 1; k <= 10; ++k)
@@ -310,7 +295,7 @@ private slots:
         QCOMPARE(exercise::answerCounts(*run.program).wrong, qint16(0));
 
         // again hides the verdict and shows the new numeral, which may be the same
-        script(run, {10});
+        scriptNumbers(run, {10});
         run.click("Form28", "Command1");
         QVERIFY(!shown(s, "Image21") && !shown(s, "Image22"));
         QVERIFY(shown(s, "Image10"));
@@ -324,7 +309,7 @@ private slots:
         run.click("Form28", "Command2");
         for (int n = 1; n <= 10; ++n)
             for (int k = 1; k <= 10; ++k) {
-                script(run, {n});
+                scriptNumbers(run, {n});
                 run.click("Form28", "Command1");
                 run.click("Form28", QStringLiteral("Image%1").arg(10 + k));
                 QCOMPARE(shown(s, "Image21"), k == n);
@@ -449,7 +434,7 @@ private slots:
 
         // four draws that hit boxes 3, 3, 8 and 1: three given cells, seven open boxes
         QVERIFY(QTest::qWaitForWindowActive(s.window()));
-        script(run, {3, 3, 8, 1});
+        scriptNumbers(run, {3, 3, 8, 1});
         run.click(screen, "Command3");
         QCOMPARE(run.fakes.random.draws, 4);
         QVERIFY(s.cmd("Command3")->isHidden());
@@ -479,7 +464,7 @@ private slots:
         QVERIFY(run.fakes.media.commands.isEmpty());
 
         // again: every box open and white, the feedback gone, the counts kept until the next check
-        script(run, {10, 10, 10, 10});
+        scriptNumbers(run, {10, 10, 10, 10});
         run.click(screen, "Command2");
         for (int k = 1; k <= 10; ++k) {
             QCOMPARE(s.cbo(box(k))->isEnabled(), k != 10);
@@ -546,7 +531,7 @@ private slots:
         const int k = screen == "Form13" ? 7 : 1;
         Run run("Kelvora_uzb");
         Screen& s = openOrdering(run, screen);
-        script(run, {2, 2, 2, 2});
+        scriptNumbers(run, {2, 2, 2, 2});
         run.click(screen, "Command3");
         fillOrderRow(s);
         s.cbo(box(k))->setText(text);

@@ -38,35 +38,6 @@ QString u(const char* text)
     return QString::fromUtf8(text);
 }
 
-QPen line(const QColor& c, qreal width)
-{
-    return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
-QPainterPath oval(const QPointF& c, qreal rx, qreal ry, qreal rotate = 0)
-{
-    QPainterPath path;
-    path.addEllipse(c, rx, ry);
-    if (rotate == 0)
-        return path;
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.rotate(rotate);
-    t.translate(-c.x(), -c.y());
-    return t.map(path);
-}
-
-void pupil(QPainter& p, const QPointF& c, qreal r)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawEllipse(c, r * 1.6, r * 1.7);
-    p.setBrush(QColor(30, 30, 40));
-    p.drawEllipse(c + QPointF(r * 0.2, r * 0.1), r, r);
-    p.setBrush(Qt::white);
-    p.drawEllipse(c + QPointF(-r * 0.15, -r * 0.35), r * 0.35, r * 0.35);
-}
-
 // ------------------------------------------------------------ groups
 
 // k balloons in two rows, the upper row holding the larger half.
@@ -106,7 +77,7 @@ void smilingSun(QPainter& p, int W, int H)
         ray << c + QPointF(std::cos(a - w) * 28, std::sin(a - w) * 28)
             << c + QPointF(std::cos(a) * reach, std::sin(a) * reach)
             << c + QPointF(std::cos(a + w) * 28, std::sin(a + w) * 28);
-        p.setPen(line(brown ? QColor(110, 60, 20) : QColor(220, 160, 0), 1.2));
+        p.setPen(outlinePen(brown ? QColor(110, 60, 20) : QColor(220, 160, 0), 1.2));
         p.setBrush(brown ? QColor(160, 95, 35) : QColor(255, 215, 30));
         p.drawPolygon(ray);
     }
@@ -116,21 +87,21 @@ void smilingSun(QPainter& p, int W, int H)
 void darkCloud(QPainter& p, int W, int H)
 {
     Unit unit(p, QRectF(0, 0, W, H), 227, 88);
-    QPainterPath path = oval(QPointF(60, 50), 40, 28);
-    path = path.united(oval(QPointF(105, 36), 44, 32));
-    path = path.united(oval(QPointF(155, 40), 40, 30));
-    path = path.united(oval(QPointF(190, 56), 30, 24));
-    path = path.united(oval(QPointF(35, 62), 28, 20));
+    QPainterPath path = ellipsePath(QPointF(60, 50), 40, 28);
+    path = path.united(ellipsePath(QPointF(105, 36), 44, 32));
+    path = path.united(ellipsePath(QPointF(155, 40), 40, 30));
+    path = path.united(ellipsePath(QPointF(190, 56), 30, 24));
+    path = path.united(ellipsePath(QPointF(35, 62), 28, 20));
     QPainterPath base;
     base.addRoundedRect(QRectF(20, 52, 190, 30), 15, 15);
     path = path.united(base);
     QLinearGradient g(0, 4, 0, 84);
     g.setColorAt(0, QColor(120, 124, 136));
     g.setColorAt(1, QColor(62, 64, 74));
-    p.setPen(line(QColor(255, 205, 30), 4));
+    p.setPen(outlinePen(QColor(255, 205, 30), 4));
     p.setBrush(g);
     p.drawPath(path);
-    p.setPen(line(QColor(150, 155, 168), 2));
+    p.setPen(outlinePen(QColor(150, 155, 168), 2));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(78, 14, 40, 26), 40 * 16, 100 * 16);
     p.drawArc(QRectF(136, 20, 34, 22), 40 * 16, 100 * 16);
@@ -141,30 +112,30 @@ void pinkBird(QPainter& p, int W, int H)
 {
     Unit unit(p, QRectF(0, 0, W, H), 100, 131);
     const QColor pink(245, 120, 175), edge(185, 55, 115), beakYellow(255, 200, 20);
-    p.setPen(line(QColor(230, 120, 30), 3));
+    p.setPen(outlinePen(QColor(230, 120, 30), 3));
     p.drawLine(QPointF(40, 106), QPointF(36, 127));
     p.drawLine(QPointF(54, 106), QPointF(57, 127));
     p.drawLine(QPointF(36, 127), QPointF(28, 129));
     p.drawLine(QPointF(57, 127), QPointF(65, 129));
     // tail feathers
-    p.setPen(line(edge, 1.8));
+    p.setPen(outlinePen(edge, 1.8));
     p.setBrush(QColor(150, 70, 200));
-    p.drawPath(oval(QPointF(14, 78), 14, 6, 30));
+    p.drawPath(ellipsePath(QPointF(14, 78), 14, 6, 30));
     p.setBrush(QColor(255, 170, 60));
-    p.drawPath(oval(QPointF(14, 88), 13, 5.5, 10));
+    p.drawPath(ellipsePath(QPointF(14, 88), 13, 5.5, 10));
     // body, belly and wing
     p.setBrush(glossy(QRectF(16, 50, 64, 62), pink));
-    p.drawPath(oval(QPointF(46, 82), 30, 28));
+    p.drawPath(ellipsePath(QPointF(46, 82), 30, 28));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 220, 235));
-    p.drawPath(oval(QPointF(54, 90), 16, 15));
-    p.setPen(line(edge, 1.8));
+    p.drawPath(ellipsePath(QPointF(54, 90), 16, 15));
+    p.setPen(outlinePen(edge, 1.8));
     p.setBrush(darker(pink, 118));
-    p.drawPath(oval(QPointF(33, 80), 13, 19, 20));
+    p.drawPath(ellipsePath(QPointF(33, 80), 13, 19, 20));
     // crest and head
     p.setBrush(QColor(150, 70, 200));
     for (int i = 0; i < 3; ++i)
-        p.drawPath(oval(QPointF(44 + i * 7, 18 - i), 3.5, 9, -25 + i * 22));
+        p.drawPath(ellipsePath(QPointF(44 + i * 7, 18 - i), 3.5, 9, -25 + i * 22));
     QRadialGradient head(QPointF(50, 40), 24, QPointF(42, 32));
     head.setColorAt(0, lighter(pink, 170));
     head.setColorAt(1, pink);
@@ -176,10 +147,10 @@ void pinkBird(QPainter& p, int W, int H)
     beak.quadTo(90, 40, 99, 56);
     beak.quadTo(86, 50, 68, 48);
     beak.closeSubpath();
-    p.setPen(line(QColor(200, 140, 0), 1.6));
+    p.setPen(outlinePen(QColor(200, 140, 0), 1.6));
     p.setBrush(glossy(QRectF(68, 36, 31, 20), beakYellow));
     p.drawPath(beak);
-    pupil(p, QPointF(58, 34), 4);
+    eye(p, QPointF(58, 34), 4);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 90, 120, 120));
     p.drawEllipse(QPointF(46, 48), 5, 3.5);
@@ -197,22 +168,22 @@ void cat(QPainter& p, const QRectF& box)
     tail.moveTo(70, 96);
     tail.cubicTo(96, 96, 98, 66, 86, 56);
     p.setBrush(Qt::NoBrush);
-    p.setPen(line(edge, 11));
+    p.setPen(outlinePen(edge, 11));
     p.drawPath(tail);
-    p.setPen(line(fur, 8));
+    p.setPen(outlinePen(fur, 8));
     p.drawPath(tail);
     // body and legs
-    p.setPen(line(edge, 2));
+    p.setPen(outlinePen(edge, 2));
     p.setBrush(glossy(QRectF(26, 52, 50, 56), fur));
-    p.drawPath(oval(QPointF(50, 80), 25, 27));
+    p.drawPath(ellipsePath(QPointF(50, 80), 25, 27));
     p.setBrush(cream);
-    p.drawPath(oval(QPointF(50, 84), 13, 18));
+    p.drawPath(ellipsePath(QPointF(50, 84), 13, 18));
     p.setBrush(fur);
     for (qreal x : {40.0, 60.0})
         p.drawRoundedRect(QRectF(x - 6, 84, 12, 22), 6, 6);
     p.setBrush(cream);
-    p.drawPath(oval(QPointF(40, 106), 7.5, 4));
-    p.drawPath(oval(QPointF(60, 106), 7.5, 4));
+    p.drawPath(ellipsePath(QPointF(40, 106), 7.5, 4));
+    p.drawPath(ellipsePath(QPointF(60, 106), 7.5, 4));
     // ears and head
     p.setBrush(fur);
     QPolygonF left, right;
@@ -224,37 +195,37 @@ void cat(QPainter& p, const QRectF& box)
     p.setBrush(QColor(255, 170, 180));
     p.drawPolygon(QPolygonF() << QPointF(31, 22) << QPointF(30, 8) << QPointF(42, 16));
     p.drawPolygon(QPolygonF() << QPointF(69, 22) << QPointF(70, 8) << QPointF(58, 16));
-    p.setPen(line(edge, 2));
+    p.setPen(outlinePen(edge, 2));
     p.setBrush(glossy(QRectF(24, 10, 52, 46), fur));
-    p.drawPath(oval(QPointF(50, 34), 26, 22));
+    p.drawPath(ellipsePath(QPointF(50, 34), 26, 22));
     // stripes on the forehead and the body
-    p.setPen(line(stripe, 2.5));
+    p.setPen(outlinePen(stripe, 2.5));
     for (qreal x : {44.0, 50.0, 56.0})
         p.drawLine(QPointF(x, 14), QPointF(x + (x - 50) * 0.2, 21));
     for (qreal y : {66.0, 74.0})
         p.drawLine(QPointF(27, y), QPointF(35, y + 2));
     p.setBrush(cream);
     p.setPen(Qt::NoPen);
-    p.drawPath(oval(QPointF(50, 43), 12, 8));
+    p.drawPath(ellipsePath(QPointF(50, 43), 12, 8));
     // eyes looking up, nose, whiskers, a small round mouth
     for (qreal x : {39.0, 61.0}) {
         p.setBrush(QColor(140, 200, 60));
-        p.setPen(line(edge, 1));
-        p.drawPath(oval(QPointF(x, 31), 5.5, 6.5));
+        p.setPen(outlinePen(edge, 1));
+        p.drawPath(ellipsePath(QPointF(x, 31), 5.5, 6.5));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(25, 25, 30));
-        p.drawPath(oval(QPointF(x + 0.5, 29), 2.2, 4));
+        p.drawPath(ellipsePath(QPointF(x + 0.5, 29), 2.2, 4));
         p.setBrush(Qt::white);
         p.drawEllipse(QPointF(x - 1, 27.5), 1.2, 1.2);
     }
     p.setBrush(QColor(240, 100, 120));
     p.drawPolygon(QPolygonF() << QPointF(46.5, 39) << QPointF(53.5, 39) << QPointF(50, 43));
-    p.setPen(line(QColor(90, 50, 20), 1));
+    p.setPen(outlinePen(QColor(90, 50, 20), 1));
     for (int side : {-1, 1}) {
         p.drawLine(QPointF(50 + side * 8, 43), QPointF(50 + side * 26, 40));
         p.drawLine(QPointF(50 + side * 8, 45), QPointF(50 + side * 26, 47));
     }
-    p.setPen(line(QColor(120, 50, 30), 1.5));
+    p.setPen(outlinePen(QColor(120, 50, 30), 1.5));
     p.setBrush(QColor(200, 70, 70));
     p.drawEllipse(QPointF(50, 48), 2.5, 2);
 }

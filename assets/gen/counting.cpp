@@ -41,42 +41,6 @@ QString u(const char* text)
     return QString::fromUtf8(text);
 }
 
-QPen line(const QColor& c, qreal width)
-{
-    return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
-QPainterPath oval(const QPointF& c, qreal rx, qreal ry, qreal rotate = 0)
-{
-    QPainterPath path;
-    path.addEllipse(c, rx, ry);
-    if (rotate == 0)
-        return path;
-    QTransform t;
-    t.translate(c.x(), c.y());
-    t.rotate(rotate);
-    t.translate(-c.x(), -c.y());
-    return t.map(path);
-}
-
-QBrush shine(const QPointF& c, qreal r, const QColor& colour)
-{
-    QRadialGradient g(c, r, c - QPointF(r * 0.35, r * 0.4));
-    g.setColorAt(0, lighter(colour, 170));
-    g.setColorAt(0.6, colour);
-    g.setColorAt(1, darker(colour, 125));
-    return QBrush(g);
-}
-
-void eyeDot(QPainter& p, const QPointF& c, qreal r)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(25, 25, 35));
-    p.drawEllipse(c, r, r);
-    p.setBrush(Qt::white);
-    p.drawEllipse(c + QPointF(-r * 0.35, -r * 0.4), r * 0.4, r * 0.4);
-}
-
 // ------------------------------------------------------------ things to count
 
 void rooster(QPainter& p, const QRectF& box)
@@ -84,7 +48,7 @@ void rooster(QPainter& p, const QRectF& box)
     Unit unit(p, box, 100, 108);
     const QColor body(200, 70, 30), edge(120, 35, 10), gold(250, 170, 40), red(230, 25, 30);
     // legs
-    p.setPen(line(QColor(230, 140, 0), 3.5));
+    p.setPen(outlinePen(QColor(230, 140, 0), 3.5));
     for (qreal x : {46.0, 58.0}) {
         p.drawLine(QPointF(x, 80), QPointF(x, 102));
         p.drawLine(QPointF(x, 102), QPointF(x + 8, 104));
@@ -93,31 +57,31 @@ void rooster(QPainter& p, const QRectF& box)
     // tail feathers in an arc
     const QColor feathers[] = {QColor(20, 120, 60), QColor(30, 70, 170), QColor(20, 90, 40), QColor(240, 130, 20)};
     for (int i = 0; i < 4; ++i) {
-        p.setPen(line(darker(feathers[i], 160), 1.5));
+        p.setPen(outlinePen(darker(feathers[i], 160), 1.5));
         p.setBrush(feathers[i]);
-        p.drawPath(oval(QPointF(24 - i * 2, 40 + i * 8), 8, 24, -30 + i * 22));
+        p.drawPath(ellipsePath(QPointF(24 - i * 2, 40 + i * 8), 8, 24, -30 + i * 22));
     }
     // body and wing
-    p.setPen(line(edge, 2));
+    p.setPen(outlinePen(edge, 2));
     p.setBrush(glossy(QRectF(22, 44, 60, 42), body));
-    p.drawPath(oval(QPointF(52, 64), 29, 21));
+    p.drawPath(ellipsePath(QPointF(52, 64), 29, 21));
     p.setBrush(glossy(QRectF(30, 52, 34, 24), gold));
-    p.drawPath(oval(QPointF(47, 63), 16, 10, -12));
+    p.drawPath(ellipsePath(QPointF(47, 63), 16, 10, -12));
     // neck and head
     p.setBrush(glossy(QRectF(60, 14, 28, 50), gold));
-    p.drawPath(oval(QPointF(70, 44), 12, 18, 15));
-    p.setBrush(shine(QPointF(74, 26), 13, gold));
+    p.drawPath(ellipsePath(QPointF(70, 44), 12, 18, 15));
+    p.setBrush(roundGlow(QPointF(74, 26), 13, gold));
     p.drawEllipse(QPointF(74, 26), 12, 12);
     // comb, wattle and beak
     p.setBrush(red);
-    p.setPen(line(darker(red, 160), 1.5));
+    p.setPen(outlinePen(darker(red, 160), 1.5));
     for (int i = 0; i < 3; ++i)
         p.drawEllipse(QPointF(66 + i * 6, 14 - (i == 1 ? 3 : 0)), 4.5, 5.5);
-    p.drawPath(oval(QPointF(84, 38), 3.5, 6));
+    p.drawPath(ellipsePath(QPointF(84, 38), 3.5, 6));
     p.setBrush(QColor(255, 200, 40));
-    p.setPen(line(QColor(200, 130, 0), 1.2));
+    p.setPen(outlinePen(QColor(200, 130, 0), 1.2));
     p.drawPolygon(QPolygonF() << QPointF(84, 23) << QPointF(97, 28) << QPointF(84, 32));
-    eyeDot(p, QPointF(78, 23), 2.6);
+    eye(p, QPointF(78, 23), 2.6, false);
 }
 
 // A bear sitting: a brown bear, or a teddy with a bow.
@@ -125,33 +89,33 @@ void bear(QPainter& p, const QRectF& box, const QColor& fur, bool bow)
 {
     Unit unit(p, box, 100, 110);
     const QColor edge = darker(fur, 190), muzzle = lighter(fur, 160);
-    p.setPen(line(edge, 2.5));
+    p.setPen(outlinePen(edge, 2.5));
     p.setBrush(glossy(QRectF(18, 50, 64, 58), fur));
     for (qreal x : {30.0, 70.0})
-        p.drawEllipse(QPointF(x, 100), 12, 8);    // feet
-    p.drawEllipse(QRectF(20, 50, 60, 54));        // body
-    p.drawPath(oval(QPointF(20, 70), 8, 13, 25)); // arms
-    p.drawPath(oval(QPointF(80, 70), 8, 13, -25));
+        p.drawEllipse(QPointF(x, 100), 12, 8);           // feet
+    p.drawEllipse(QRectF(20, 50, 60, 54));               // body
+    p.drawPath(ellipsePath(QPointF(20, 70), 8, 13, 25)); // arms
+    p.drawPath(ellipsePath(QPointF(80, 70), 8, 13, -25));
     p.setBrush(muzzle);
     p.drawEllipse(QRectF(34, 66, 32, 30)); // belly
     p.setBrush(fur);
     p.drawEllipse(QPointF(27, 12), 10, 10); // ears
     p.drawEllipse(QPointF(73, 12), 10, 10);
-    p.setBrush(shine(QPointF(50, 32), 26, fur));
+    p.setBrush(roundGlow(QPointF(50, 32), 26, fur));
     p.drawEllipse(QPointF(50, 32), 26, 24);
     p.setBrush(muzzle);
     p.drawEllipse(QPointF(27, 12), 5, 5);
     p.drawEllipse(QPointF(73, 12), 5, 5);
     p.drawEllipse(QPointF(50, 41), 12, 9);
-    eyeDot(p, QPointF(40, 28), 3.5);
-    eyeDot(p, QPointF(60, 28), 3.5);
+    eye(p, QPointF(40, 28), 3.5, false);
+    eye(p, QPointF(60, 28), 3.5, false);
     p.setBrush(QColor(40, 30, 25));
-    p.drawPath(oval(QPointF(50, 37), 5, 3.5));
-    p.setPen(line(QColor(40, 30, 25), 1.8));
+    p.drawPath(ellipsePath(QPointF(50, 37), 5, 3.5));
+    p.setPen(outlinePen(QColor(40, 30, 25), 1.8));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(43, 38, 14, 9), 200 * 16, 140 * 16);
     if (bow) {
-        p.setPen(line(QColor(150, 10, 30), 1.5));
+        p.setPen(outlinePen(QColor(150, 10, 30), 1.5));
         p.setBrush(QColor(230, 30, 60));
         p.drawPolygon(QPolygonF() << QPointF(50, 56) << QPointF(36, 49) << QPointF(36, 63));
         p.drawPolygon(QPolygonF() << QPointF(50, 56) << QPointF(64, 49) << QPointF(64, 63));
@@ -174,10 +138,10 @@ void ball(QPainter& p, const QRectF& box, const QColor& a, const QColor& b)
     g.setColorAt(0.5, QColor(255, 255, 255, 0));
     g.setColorAt(1, QColor(0, 0, 0, 60));
     p.setBrush(g);
-    p.setPen(line(QColor(60, 60, 70), 2.5));
+    p.setPen(outlinePen(QColor(60, 60, 70), 2.5));
     p.drawEllipse(c, 45, 45);
     p.setBrush(Qt::white);
-    p.setPen(line(QColor(60, 60, 70), 1.5));
+    p.setPen(outlinePen(QColor(60, 60, 70), 1.5));
     p.drawEllipse(c, 8, 8);
 }
 
@@ -185,26 +149,26 @@ void chick(QPainter& p, const QRectF& box, bool facingRight = true)
 {
     Unit unit(p, box, 100, 100, !facingRight);
     const QColor yellow(255, 210, 30), edge(215, 145, 0);
-    p.setPen(line(QColor(235, 120, 0), 3));
+    p.setPen(outlinePen(QColor(235, 120, 0), 3));
     p.drawLine(QPointF(42, 86), QPointF(40, 97));
     p.drawLine(QPointF(56, 86), QPointF(58, 97));
     p.drawLine(QPointF(40, 97), QPointF(33, 98));
     p.drawLine(QPointF(58, 97), QPointF(65, 98));
-    p.setPen(line(edge, 2));
-    p.setBrush(shine(QPointF(46, 64), 30, yellow));
-    p.drawPath(oval(QPointF(47, 64), 31, 25));
-    p.setBrush(shine(QPointF(64, 34), 20, yellow));
+    p.setPen(outlinePen(edge, 2));
+    p.setBrush(roundGlow(QPointF(46, 64), 30, yellow));
+    p.drawPath(ellipsePath(QPointF(47, 64), 31, 25));
+    p.setBrush(roundGlow(QPointF(64, 34), 20, yellow));
     p.drawEllipse(QPointF(64, 34), 20, 19);
     // a tuft on the head and a little wing
     p.setBrush(yellow);
-    p.drawPath(oval(QPointF(60, 14), 3, 7, -20));
-    p.drawPath(oval(QPointF(66, 13), 3, 7, 15));
+    p.drawPath(ellipsePath(QPointF(60, 14), 3, 7, -20));
+    p.drawPath(ellipsePath(QPointF(66, 13), 3, 7, 15));
     p.setBrush(darker(yellow, 112));
-    p.drawPath(oval(QPointF(38, 64), 15, 10, -20));
+    p.drawPath(ellipsePath(QPointF(38, 64), 15, 10, -20));
     p.setBrush(QColor(255, 130, 0));
-    p.setPen(line(QColor(200, 90, 0), 1.5));
+    p.setPen(outlinePen(QColor(200, 90, 0), 1.5));
     p.drawPolygon(QPolygonF() << QPointF(81, 31) << QPointF(96, 37) << QPointF(81, 42));
-    eyeDot(p, QPointF(70, 29), 3.4);
+    eye(p, QPointF(70, 29), 3.4, false);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 120, 80, 110));
     p.drawEllipse(QPointF(68, 41), 4.5, 3.5);
@@ -214,7 +178,7 @@ void aeroplane(QPainter& p, const QRectF& box, const QColor& colour)
 {
     Unit unit(p, box, 100, 60);
     const QColor edge = darker(colour, 170);
-    p.setPen(line(edge, 1.8));
+    p.setPen(outlinePen(edge, 1.8));
     p.setBrush(darker(colour, 115));
     p.drawPolygon(QPolygonF() << QPointF(12, 28) << QPointF(6, 6) << QPointF(18, 6) << QPointF(30, 28));    // fin
     p.drawPolygon(QPolygonF() << QPointF(44, 34) << QPointF(58, 34) << QPointF(40, 58) << QPointF(30, 58)); // wing
@@ -223,11 +187,11 @@ void aeroplane(QPainter& p, const QRectF& box, const QColor& colour)
     p.setBrush(glossy(QRectF(6, 24, 88, 16), colour));
     p.drawPath(body);
     p.setBrush(QColor(150, 210, 255));
-    p.setPen(line(QColor(40, 80, 140), 1));
+    p.setPen(outlinePen(QColor(40, 80, 140), 1));
     for (int i = 0; i < 4; ++i)
         p.drawEllipse(QPointF(36 + i * 10, 30), 2.8, 2.8);
     p.drawPolygon(QPolygonF() << QPointF(82, 26) << QPointF(90, 28) << QPointF(92, 32) << QPointF(82, 32)); // cockpit
-    p.setPen(line(edge, 1.8));
+    p.setPen(outlinePen(edge, 1.8));
     p.setBrush(darker(colour, 115));
     p.drawPolygon(QPolygonF() << QPointF(46, 30) << QPointF(56, 30) << QPointF(48, 14) << QPointF(42, 14)); // far wing
 }
@@ -236,13 +200,13 @@ void tomato(QPainter& p, const QRectF& box)
 {
     Unit unit(p, box, 100, 100);
     const QColor red(230, 40, 30);
-    p.setPen(line(darker(red, 170), 2.5));
-    p.setBrush(shine(QPointF(50, 56), 44, red));
-    p.drawPath(oval(QPointF(50, 56), 44, 38));
+    p.setPen(outlinePen(darker(red, 170), 2.5));
+    p.setBrush(roundGlow(QPointF(50, 56), 44, red));
+    p.drawPath(ellipsePath(QPointF(50, 56), 44, 38));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 130));
-    p.drawPath(oval(QPointF(32, 44), 7, 11, 30));
-    p.setPen(line(QColor(30, 110, 30), 1.5));
+    p.drawPath(ellipsePath(QPointF(32, 44), 7, 11, 30));
+    p.setPen(outlinePen(QColor(30, 110, 30), 1.5));
     p.setBrush(QColor(60, 160, 50));
     QPolygonF star;
     for (int i = 0; i < 10; ++i) {
@@ -251,20 +215,20 @@ void tomato(QPainter& p, const QRectF& box)
         star << QPointF(50 + std::cos(a) * r * 1.3, 22 + std::sin(a) * r * 0.6);
     }
     p.drawPolygon(star);
-    p.setPen(line(QColor(40, 120, 30), 4));
+    p.setPen(outlinePen(QColor(40, 120, 30), 4));
     p.drawLine(QPointF(50, 20), QPointF(52, 8));
 }
 
 void watermelon(QPainter& p, const QRectF& box)
 {
     Unit unit(p, box, 100, 80);
-    const QPainterPath shape = oval(QPointF(50, 42), 46, 34);
+    const QPainterPath shape = ellipsePath(QPointF(50, 42), 46, 34);
     p.setPen(Qt::NoPen);
-    p.setBrush(shine(QPointF(50, 42), 46, QColor(90, 180, 60)));
+    p.setBrush(roundGlow(QPointF(50, 42), 46, QColor(90, 180, 60)));
     p.drawPath(shape);
     p.save();
     p.setClipPath(shape);
-    p.setPen(line(QColor(20, 90, 30), 6));
+    p.setPen(outlinePen(QColor(20, 90, 30), 6));
     p.setBrush(Qt::NoBrush);
     for (int i = -2; i <= 2; ++i) {
         QPainterPath stripe;
@@ -274,10 +238,10 @@ void watermelon(QPainter& p, const QRectF& box)
         p.drawPath(stripe);
     }
     p.restore();
-    p.setPen(line(QColor(20, 80, 25), 2));
+    p.setPen(outlinePen(QColor(20, 80, 25), 2));
     p.setBrush(Qt::NoBrush);
     p.drawPath(shape);
-    p.setPen(line(QColor(110, 80, 30), 2.5));
+    p.setPen(outlinePen(QColor(110, 80, 30), 2.5));
     p.drawArc(QRectF(46, 2, 12, 10), 0, 180 * 16);
 }
 
@@ -285,14 +249,14 @@ void cabbage(QPainter& p, const QRectF& box)
 {
     Unit unit(p, box, 100, 90);
     const QColor outer(70, 160, 60), inner(170, 220, 120), edge(40, 110, 40);
-    p.setPen(line(edge, 2));
+    p.setPen(outlinePen(edge, 2));
     p.setBrush(glossy(QRectF(0, 20, 100, 70), outer));
-    p.drawPath(oval(QPointF(22, 58), 21, 26, -30));
-    p.drawPath(oval(QPointF(78, 58), 21, 26, 30));
-    p.setBrush(shine(QPointF(50, 50), 36, inner));
+    p.drawPath(ellipsePath(QPointF(22, 58), 21, 26, -30));
+    p.drawPath(ellipsePath(QPointF(78, 58), 21, 26, 30));
+    p.setBrush(roundGlow(QPointF(50, 50), 36, inner));
     p.drawEllipse(QPointF(50, 50), 34, 34);
     p.setBrush(Qt::NoBrush);
-    p.setPen(line(darker(inner, 140), 1.8));
+    p.setPen(outlinePen(darker(inner, 140), 1.8));
     p.drawArc(QRectF(24, 24, 52, 52), 30 * 16, 120 * 16);
     p.drawArc(QRectF(34, 30, 32, 32), 200 * 16, 140 * 16);
     p.drawLine(QPointF(50, 84), QPointF(50, 56));
@@ -304,7 +268,7 @@ void football(QPainter& p, const QRectF& box)
 {
     Unit unit(p, box, 100, 100);
     const QPointF c(50, 50);
-    const QPainterPath round = oval(c, 46, 46);
+    const QPainterPath round = ellipsePath(c, 46, 46);
     p.setPen(Qt::NoPen);
     QRadialGradient g(c, 46, QPointF(36, 34));
     g.setColorAt(0, Qt::white);
@@ -328,7 +292,7 @@ void football(QPainter& p, const QRectF& box)
         pentagon(c + QPointF(std::cos(a) * 44, std::sin(a) * 44), 14, std::numbers::pi / 5);
     }
     p.restore();
-    p.setPen(line(QColor(30, 30, 35), 2));
+    p.setPen(outlinePen(QColor(30, 30, 35), 2));
     p.setBrush(Qt::NoBrush);
     p.drawPath(round);
 }
@@ -336,7 +300,7 @@ void football(QPainter& p, const QRectF& box)
 void stemmedFlower(QPainter& p, const QRectF& box, const QColor& petals)
 {
     Unit unit(p, box, 40, 90);
-    p.setPen(line(QColor(40, 130, 40), 3));
+    p.setPen(outlinePen(QColor(40, 130, 40), 3));
     p.drawLine(QPointF(20, 30), QPointF(20, 88));
     leaf(p, QPointF(20, 66), 16, -35);
     flower(p, QPointF(20, 20), 17, petals);
@@ -349,7 +313,7 @@ void dolphin(QPainter& p, const QRectF& box)
     Unit unit(p, box, 120, 90);
     const QColor blue(60, 140, 220), edge(20, 70, 140), belly(225, 240, 255);
     // splash of water
-    p.setPen(line(QColor(40, 130, 220), 1.5));
+    p.setPen(outlinePen(QColor(40, 130, 220), 1.5));
     p.setBrush(QColor(130, 200, 255));
     QPainterPath water;
     water.moveTo(0, 84);
@@ -379,12 +343,12 @@ void dolphin(QPainter& p, const QRectF& box)
     fin.quadTo(50, 6, 38, 4);
     fin.quadTo(48, 16, 42, 28);
     fin.closeSubpath();
-    p.setPen(line(edge, 2));
+    p.setPen(outlinePen(edge, 2));
     p.setBrush(darker(blue, 115));
     p.drawPath(fin);
     p.drawPath(tail);
     p.setBrush(glossy(QRectF(14, 14, 102, 62), blue));
-    p.drawPath(body.united(oval(QPointF(92, 30), 11, 9))); // a round forehead
+    p.drawPath(body.united(ellipsePath(QPointF(92, 30), 11, 9))); // a round forehead
     p.setPen(Qt::NoPen);
     p.setBrush(belly);
     QPainterPath under;
@@ -393,15 +357,15 @@ void dolphin(QPainter& p, const QRectF& box)
     under.cubicTo(70, 42, 48, 52, 34, 70);
     under.closeSubpath();
     p.drawPath(under);
-    p.setPen(line(edge, 1.6));
+    p.setPen(outlinePen(edge, 1.6));
     p.setBrush(darker(blue, 120));
-    p.drawPath(oval(QPointF(64, 44), 8, 4, 35)); // flipper
-    eyeDot(p, QPointF(91, 28), 3);
+    p.drawPath(ellipsePath(QPointF(64, 44), 8, 4, 35)); // flipper
+    eye(p, QPointF(91, 28), 3, false);
     QPainterPath smile;
     smile.moveTo(99, 37);
     smile.quadTo(106, 41, 114, 36);
     p.setBrush(Qt::NoBrush);
-    p.setPen(line(edge, 1.8));
+    p.setPen(outlinePen(edge, 1.8));
     p.drawPath(smile);
 }
 
@@ -411,34 +375,34 @@ void eagle(QPainter& p, const QRectF& box)
     const QColor brown(120, 75, 40), edge(70, 40, 15), yellow(255, 200, 30);
     // branch and claws
     branch(p, QPointF(4, 104), QPointF(96, 100), 7);
-    p.setPen(line(QColor(230, 160, 0), 3));
+    p.setPen(outlinePen(QColor(230, 160, 0), 3));
     for (qreal x : {42.0, 58.0})
         p.drawLine(QPointF(x, 88), QPointF(x, 99));
     // folded wings and body
-    p.setPen(line(edge, 2));
+    p.setPen(outlinePen(edge, 2));
     p.setBrush(glossy(QRectF(16, 40, 68, 58), darker(brown, 115)));
-    p.drawPath(oval(QPointF(28, 68), 14, 28, 15));
-    p.drawPath(oval(QPointF(72, 68), 14, 28, -15));
+    p.drawPath(ellipsePath(QPointF(28, 68), 14, 28, 15));
+    p.drawPath(ellipsePath(QPointF(72, 68), 14, 28, -15));
     p.setBrush(glossy(QRectF(26, 36, 48, 58), brown));
-    p.drawPath(oval(QPointF(50, 66), 22, 28));
-    p.setPen(line(darker(brown, 130), 1.4));
+    p.drawPath(ellipsePath(QPointF(50, 66), 22, 28));
+    p.setPen(outlinePen(darker(brown, 130), 1.4));
     for (int i = 0; i < 3; ++i)
         p.drawArc(QRectF(40, 60 + i * 8, 20, 8), 200 * 16, 140 * 16);
     // white head with a yellow hooked beak
-    p.setPen(line(QColor(150, 150, 160), 2));
-    p.setBrush(shine(QPointF(50, 28), 20, QColor(250, 250, 252)));
-    p.drawPath(oval(QPointF(50, 28), 19, 18));
+    p.setPen(outlinePen(QColor(150, 150, 160), 2));
+    p.setBrush(roundGlow(QPointF(50, 28), 20, QColor(250, 250, 252)));
+    p.drawPath(ellipsePath(QPointF(50, 28), 19, 18));
     QPainterPath beak;
     beak.moveTo(56, 26);
     beak.cubicTo(70, 24, 74, 34, 66, 42);
     beak.lineTo(64, 36);
     beak.cubicTo(60, 36, 57, 34, 56, 32);
     beak.closeSubpath();
-    p.setPen(line(QColor(190, 130, 0), 1.5));
+    p.setPen(outlinePen(QColor(190, 130, 0), 1.5));
     p.setBrush(yellow);
     p.drawPath(beak);
-    eyeDot(p, QPointF(48, 24), 3);
-    p.setPen(line(QColor(60, 60, 70), 2));
+    eye(p, QPointF(48, 24), 3, false);
+    p.setPen(outlinePen(QColor(60, 60, 70), 2));
     p.drawLine(QPointF(42, 18), QPointF(53, 20)); // a frowning brow
 }
 
@@ -457,7 +421,7 @@ void verdict(QPainter& p, int W, int H, const QRectF& creature, const std::funct
 void goldBowl(QPainter& p, qreal top, qreal bottom)
 {
     const QColor gold(245, 190, 30), edge(160, 110, 10);
-    p.setPen(line(edge, 1.5));
+    p.setPen(outlinePen(edge, 1.5));
     p.setBrush(glossy(QRectF(10, top, 37, bottom - top), gold));
     QPainterPath bowl;
     bowl.moveTo(10, top);
@@ -466,7 +430,7 @@ void goldBowl(QPainter& p, qreal top, qreal bottom)
     bowl.cubicTo(17, bottom - 2, 10, bottom - 10, 10, top);
     p.drawPath(bowl);
     p.setBrush(Qt::NoBrush);
-    p.setPen(line(edge, 3));
+    p.setPen(outlinePen(edge, 3));
     const qreal h = (bottom - top) * 0.45;
     p.drawArc(QRectF(1, top + 3, 14, h), 90 * 16, 180 * 16);
     p.drawArc(QRectF(42, top + 3, 14, h), 270 * 16, 180 * 16);
@@ -477,10 +441,10 @@ void cupOnRedBase(QPainter& p, int W, int H)
 {
     Unit unit(p, QRectF(0, 0, W, H), 57, 75);
     goldBowl(p, 5, 40);
-    p.setPen(line(QColor(160, 110, 10), 1.5));
+    p.setPen(outlinePen(QColor(160, 110, 10), 1.5));
     p.setBrush(QColor(245, 190, 30));
     p.drawRect(QRectF(25, 40, 7, 12));
-    p.setPen(line(QColor(120, 10, 20), 1.5));
+    p.setPen(outlinePen(QColor(120, 10, 20), 1.5));
     p.setBrush(glossy(QRectF(10, 52, 37, 21), QColor(210, 30, 40)));
     p.drawRect(QRectF(14, 52, 29, 9));
     p.drawRect(QRectF(9, 61, 39, 12));
@@ -492,13 +456,13 @@ void cupWithMedallion(QPainter& p, int W, int H)
 {
     Unit unit(p, QRectF(0, 0, W, H), 57, 89);
     goldBowl(p, 5, 46);
-    p.setPen(line(QColor(160, 110, 10), 1.5));
+    p.setPen(outlinePen(QColor(160, 110, 10), 1.5));
     p.setBrush(QColor(245, 190, 30));
     p.drawRect(QRectF(25, 46, 7, 18));
     p.drawRoundedRect(QRectF(14, 64, 29, 8), 2, 2);
     p.drawRoundedRect(QRectF(9, 72, 39, 14), 3, 3);
-    p.setPen(line(QColor(30, 60, 150), 1.5));
-    p.setBrush(shine(QPointF(28.5, 22), 11, QColor(60, 120, 230)));
+    p.setPen(outlinePen(QColor(30, 60, 150), 1.5));
+    p.setBrush(roundGlow(QPointF(28.5, 22), 11, QColor(60, 120, 230)));
     p.drawEllipse(QPointF(28.5, 22), 10, 10);
     star(p, QPointF(28.5, 22), 6.5, QColor(255, 225, 60));
 }

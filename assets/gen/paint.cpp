@@ -279,14 +279,12 @@ Unit::~Unit()
     m_p.restore();
 }
 
-namespace {
-
 QPen outlinePen(const QColor& c, qreal width)
 {
     return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-QPainterPath ellipsePath(const QPointF& c, qreal rx, qreal ry, qreal rotate = 0)
+QPainterPath ellipsePath(const QPointF& c, qreal rx, qreal ry, qreal rotate)
 {
     QPainterPath path;
     path.addEllipse(c, rx, ry);
@@ -299,7 +297,7 @@ QPainterPath ellipsePath(const QPointF& c, qreal rx, qreal ry, qreal rotate = 0)
     return t.map(path);
 }
 
-void eye(QPainter& p, const QPointF& c, qreal r, bool white = true)
+void eye(QPainter& p, const QPointF& c, qreal r, bool white)
 {
     p.setPen(Qt::NoPen);
     if (white) {
@@ -320,8 +318,6 @@ QBrush roundGlow(const QPointF& c, qreal r, const QColor& colour)
     g.setColorAt(1.0, darker(colour, 125));
     return QBrush(g);
 }
-
-} // namespace
 
 void face(QPainter& p, const QRectF& box, Mood mood, const QColor& skin)
 {

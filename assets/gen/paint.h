@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QRectF>
 #include <QString>
 
@@ -121,6 +122,16 @@ public:
 private:
     QPainter& m_p;
 };
+
+// ---------------------------------------------------------------- drawing parts of the figures
+// A round-capped, round-joined pen.
+QPen outlinePen(const QColor& c, qreal width);
+// An ellipse around c, turned by rotate degrees.
+QPainterPath ellipsePath(const QPointF& c, qreal rx, qreal ry, qreal rotate = 0);
+// A friendly eye: a dark pupil with a glint, on a white ball unless white is false.
+void eye(QPainter& p, const QPointF& c, qreal r, bool white = true);
+// A round shine of a colour, lit from the upper left.
+QBrush roundGlow(const QPointF& c, qreal r, const QColor& colour);
 
 // ---------------------------------------------------------------- speech, titles, dog
 // A speech bubble (rounded, or puffed like a cloud) with one word fitted inside, its tail

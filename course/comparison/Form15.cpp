@@ -17,14 +17,8 @@ class Form15 : public GroupComparison {
         const int topsA[] = {1680, 1680, 1680, 1680, 1680, 1680, 1680, 1560, 1560, 1560};
         const int leftsB[] = {7800, 7800, 7800, 7800, 7800, 7800, 7800, 7680, 7680, 7680};
         const int topsB[] = {1800, 1800, 1800, 1800, 1800, 1800, 1800, 1800, 1800, 1800};
-        const auto counter = [](const char* name, int left, int top, quint32 colour, const QString& role) {
-            return label(name, left, top, 735, 495)
-                .color(colour)
-                .backColor(0x00C0E0FF)
-                .boxed()
-                .centred()
-                .font(13.5)
-                .as(role);
+        const auto count = [](const char* name, int left, int top, quint32 colour, const QString& role) {
+            return counter(name, left, top, colour, role, 735).backColor(0x00C0E0FF);
         };
         // clang-format off
         return {form().backColor(0x00E0E0E0).withPicture("course/squared"), {
@@ -41,9 +35,9 @@ class Form15 : public GroupComparison {
             // a and b, kept for the check where the pupil cannot see them
             label(        "Label2",    120,   2520, 495, 615).hidden(),
             label(        "Label3",    13200, 2640, 615, 855).hidden(),
-            counter(      "Label5",    3720,  5760, 0x00000000, exercise::role::countRight),
-            counter(      "Label7",    6960,  6480, 0x000000FF, exercise::role::countWrong),
-            counter(      "Label9",    9360,  7200, 0x0000C000, exercise::role::countTotal),
+            count(        "Label5",    3720,  5760, 0x00000000, exercise::role::countRight),
+            count(        "Label7",    6960,  6480, 0x000000FF, exercise::role::countWrong),
+            count(        "Label9",    9360,  7200, 0x0000C000, exercise::role::countTotal),
             counterHeadings(lang, {
                 // picture  left  top   picture                       label     colour      label place
                 {"Image50", 240,  5640, "course/heading_right_blue",  "Label4", 0x00FF0000, {240,  5640, 3420, 645}},

@@ -57,12 +57,7 @@ class Form16 : public SignAnswerScreen {
     // a, b and c drawn again together until a + b is at most 10
     void drawExample(NumberDraw& draw) override
     {
-        int a, b, c;
-        do {
-            a = draw.oneToTen();
-            b = draw.oneToTen();
-            c = draw.oneToTen();
-        } while (a + b > 10);
+        const auto [a, b, c] = draw.numbersWhere<3>([](const auto& n) { return n[0] + n[1] <= 10; });
         writeNumber("Label1", a);
         writeNumber("Label3", b);
         writeNumber("Label4", c);

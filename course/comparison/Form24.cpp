@@ -66,12 +66,7 @@ class Form24 : public SignAnswerScreen {
     // a, b and c drawn again together until a is not less than b
     void drawExample(NumberDraw& draw) override
     {
-        int a, b, c;
-        do {
-            a = draw.oneToTen();
-            b = draw.oneToTen();
-            c = draw.oneToTen();
-        } while (a < b);
+        const auto [a, b, c] = draw.numbersWhere<3>([](const auto& n) { return n[0] >= n[1]; });
         writeNumber("Label1", a);
         writeNumber("Label3", b);
         writeNumber("Label4", c);

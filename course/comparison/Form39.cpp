@@ -63,13 +63,7 @@ class Form39 : public SignAnswerScreen {
     // all four again while a + b is above 10; then d alone again while it is above c
     void drawExample(NumberDraw& draw) override
     {
-        int a, b, c, d;
-        do {
-            a = draw.oneToTen();
-            b = draw.oneToTen();
-            c = draw.oneToTen();
-            d = draw.oneToTen();
-        } while (a + b > 10);
+        auto [a, b, c, d] = draw.numbersWhere<4>([](const auto& n) { return n[0] + n[1] <= 10; });
         while (d > c)
             d = draw.oneToTen();
         writeNumber("Label1", a);

@@ -61,14 +61,8 @@ class Form9 : public MultiBoxScreen {
     static Design make(Lang lang)
     {
         const quint32 orange = 0x00C0E0FF;
-        const auto counter = [orange](const char* name, int left, int top, quint32 colour, const QString& role) {
-            return label(name, left, top, 735, 495)
-                .color(colour)
-                .backColor(orange)
-                .boxed()
-                .centred()
-                .font(13.5)
-                .as(role);
+        const auto count = [orange](const char* name, int left, int top, quint32 colour, const QString& role) {
+            return counter(name, left, top, colour, role, 735).backColor(orange);
         };
         // clang-format off
         return {form().withPicture("course/landscape"), {
@@ -78,8 +72,8 @@ class Form9 : public MultiBoxScreen {
             startOnAgain( "Command1",  "Command5", 12000, 6360),
             backButton(   "Command13", 480,   6240, "Form34"),
 
-            counter(      "Label20",   8595,  4680, 0x00000000, exercise::role::countRight),
-            counter(      "Label22",   8640,  5520, 0x000000FF, exercise::role::countWrong),
+            count(        "Label20",   8595,  4680, 0x00000000, exercise::role::countRight),
+            count(        "Label22",   8640,  5520, 0x000000FF, exercise::role::countWrong),
             counterHeadings(lang, {
                 // picture  left  top   picture                      label      colour      label place
                 {"Image28", 5040, 4560, "course/heading_right_blue", "Label19", 0x00FF0000, {4920, 4560, 3615, 645}},

@@ -40,14 +40,8 @@ class Form11 : public ClickAnswerScreen {
 
     static Design make(Lang lang)
     {
-        const auto counter = [](const char* name, int left, int top, quint32 colour, const QString& role) {
-            return label(name, left, top, 735, 495)
-                .color(colour)
-                .backColor(0x00C0FFC0)
-                .boxed()
-                .centred()
-                .font(13.5)
-                .as(role);
+        const auto count = [](const char* name, int left, int top, quint32 colour, const QString& role) {
+            return counter(name, left, top, colour, role, 735).backColor(0x00C0FFC0);
         };
         // clang-format off
         return {form().withPicture("course/squared"), {
@@ -58,9 +52,9 @@ class Form11 : public ClickAnswerScreen {
             backButton(   "Command1",  600,   7080, "Form35"),
 
             label(        "Label4",    6240,  360, 615, 375).clear().hidden().as(role::hidden),
-            counter(      "Label3",    4920,  6240, 0x00FF0000, exercise::role::countRight),
-            counter(      "Label6",    10200, 6240, 0x000000FF, exercise::role::countWrong),
-            counter(      "Label8",    7920,  7080, 0x0000C000, exercise::role::countTotal),
+            count(        "Label3",    4920,  6240, 0x00FF0000, exercise::role::countRight),
+            count(        "Label6",    10200, 6240, 0x000000FF, exercise::role::countWrong),
+            count(        "Label8",    7920,  7080, 0x0000C000, exercise::role::countTotal),
             counterHeadings(lang, {
                 // picture  left  top   picture                       label     colour      label place
                 {"Image18", 1440, 6120, "course/heading_right_blue",  "Label2", 0x00FF0000, {1440, 6120, 3435, 645}},

@@ -44,14 +44,8 @@ class Form6 : public MultiBoxScreen {
 
     static Design make(Lang lang)
     {
-        const auto counter = [](const char* name, int left, quint32 colour, const QString& role) {
-            return label(name, left, 7080, 735, 495)
-                .color(colour)
-                .backColor(0x00C0FFC0)
-                .boxed()
-                .centred()
-                .font(13.5)
-                .as(role);
+        const auto count = [](const char* name, int left, quint32 colour, const QString& role) {
+            return counter(name, left, 7080, colour, role, 735).backColor(0x00C0FFC0);
         };
         // clang-format off
         return {form().withPicture("course/squared"), {
@@ -66,9 +60,9 @@ class Form6 : public MultiBoxScreen {
             checkButton(  "Command1",  9720,  6120),
             againButton(  "Command2",  12000, 6120),
 
-            counter(      "Label15",   3840,  0x00FF0000, exercise::role::countRight),
-            counter(      "Label17",   8760,  0x000000FF, exercise::role::countWrong),
-            counter(      "Label19",   13200, 0x00008000, exercise::role::countTotal),
+            count(        "Label15",   3840,  0x00FF0000, exercise::role::countRight),
+            count(        "Label17",   8760,  0x000000FF, exercise::role::countWrong),
+            count(        "Label19",   13200, 0x00008000, exercise::role::countTotal),
             counterHeadings(lang, {
                 // picture  left  top   picture                       label      colour      label place
                 {"Image50", 480,  6960, "course/heading_right_blue",  "Label14", 0x00FF0000, {480,  6960, 3315, 645}},

@@ -16,44 +16,63 @@ protected:
 
     static constexpr quint32 open = 0x00FFFFFF;
 
-    // The row of boxes, Combo1 to Combo10 at the given lefts, each with its list.
-    static frame::Rows boxes(const int (&lefts)[10], int width, const QStringList& items)
+    // Where a screen of the family puts its parts (twips): the row of boxes at top 3000, the
+    // faces under it at 3720, the cups above it, fifteen ducklings at 4680.
+    struct Layout {
+        int boxLefts[10];
+        int boxWidth;
+        QStringList items;
+        int markLefts[10];
+        int firstMark; // box k's sad face is Image(firstMark + 2k - 2), its smile the next picture
+        int cupLefts[10];
+        int cupTop;
+        QString cup;
+        int firstCup; // box k's cup is Image(firstCup + k - 1)
+        QPoint check, startOnAgain, back;
+        QPoint right, wrong, total; // the counts Label2, Label4 and Label6
+        std::vector<exercise::CounterHeading> headings;
+        QString bannerName;
+        QPoint banner;
+        QString bannerPicture;
+        int firstDuckling;
+    };
+
+    static frame::Design orderDesign(frame::Lang lang, const Layout& l)
     {
+        using namespace exercise;
         frame::Rows rows;
         for (int k = 1; k <= 10; ++k)
-            rows.push_back(
-                exercise::answerCombo(QStringLiteral("Combo%1").arg(k), lefts[k - 1], 3000, width, 555, items, k - 1)
-                    .backColor(open)
-                    .font(18)
-                    .tabIndex(k - 1));
-        return rows;
-    }
-
-    // The right, wrong and total counts (Label2, Label4, Label6), light green.
-    static frame::Rows orderCounters(QPoint right, QPoint wrong, QPoint total)
-    {
-        const auto counter = [](const char* name, QPoint at, quint32 colour, const QString& role) {
-            return frame::label(name, at.x(), at.y(), 615, 495)
-                .color(colour)
-                .backColor(0x00C0FFC0)
-                .boxed()
-                .centred()
-                .font(13.5)
-                .as(role);
+            rows.push_back(answerCombo(box(k), l.boxLefts[k - 1], 3000, l.boxWidth, 555, l.items, k - 1)
+                               .backColor(open)
+                               .font(18)
+                               .tabIndex(k - 1));
+        const frame::Rows buttons = {
+            checkButton("Command1", l.check.x(), l.check.y()).tabIndex(10),
+            startOnAgain("Command3", "Command2", l.startOnAgain.x(), l.startOnAgain.y(), 12, 11),
+            backButton("Command13", l.back.x(), l.back.y(), "Form37").tabIndex(13),
         };
-        return {counter("Label2", right, 0x00FF0000, exercise::role::countRight),
-                counter("Label4", wrong, 0x000000FF, exercise::role::countWrong),
-                counter("Label6", total, 0x00008000, exercise::role::countTotal)};
-    }
-
-    // Fifteen walking ducklings in a row under the faces, from Image`first` on.
-    static frame::Rows ducklings(int first)
-    {
-        frame::Rows rows;
+        rows.insert(rows.end(), buttons.begin(), buttons.end());
+        const auto counter = [](const char* name, QPoint at, quint32 colour, const QString& role) {
+            return exercise::counter(name, at.x(), at.y(), colour, role).backColor(0x00C0FFC0);
+        };
+        rows.push_back(counter("Label2", l.right, 0x00FF0000, role::countRight));
+        rows.push_back(counter("Label4", l.wrong, 0x000000FF, role::countWrong));
+        rows.push_back(counter("Label6", l.total, 0x00008000, role::countTotal));
+        for (const frame::Ctl& h : counterHeadings(lang, l.headings))
+            rows.push_back(h);
+        for (int k = 1; k <= 10; ++k) {
+            const int mark = l.firstMark + 2 * k - 2;
+            rows.push_back(sadMark(QStringLiteral("Image%1").arg(mark), l.markLefts[k - 1], 3720, k - 1));
+            rows.push_back(smileMark(QStringLiteral("Image%1").arg(mark + 1), l.markLefts[k - 1], 3720, k - 1));
+            rows.push_back(
+                frame::picture(QStringLiteral("Image%1").arg(l.firstCup + k - 1), l.cupLefts[k - 1], l.cupTop, l.cup)
+                    .as(role::trophy, k - 1));
+        }
+        rows.push_back(frame::picture(l.bannerName, l.banner.x(), l.banner.y(), l.bannerPicture));
         for (int i = 0; i < 15; ++i)
-            rows.push_back(frame::picture(QStringLiteral("Image%1").arg(first + i), 1500 + 720 * i, 4680,
+            rows.push_back(frame::picture(QStringLiteral("Image%1").arg(l.firstDuckling + i), 1500 + 720 * i, 4680,
                                           QStringLiteral("course/duckling_walking")));
-        return rows;
+        return {frame::form().withPicture("course/squared"), rows};
     }
 
     // All boxes open; then four draws of a box, each made a given cell (a box drawn twice
