@@ -39,9 +39,9 @@ class Form1 : public GroupComparison {
                                                               .as(exercise::role::countTotal),
             counterHeadings(lang, {
                 // picture  left   top   picture                        label     colour        label place
-                {"Image27", 480,   7200, "course/heading_right_yellow", "Label5", 0x00FFFFFF,   {480, 7200, 3315, 645}},
-                {"Image49", 5400,  7200, "course/heading_wrong_red",    "Label6", wrongHeading, {5400, 7200, 3555, 645}},
-                {"Image28", 10080, 7200, "course/heading_total_pink",   "Label8", 0x0000C000},
+                {"Image27", 480,   7200, "course/heading_right_yellow", "Label5", 0x00FFFFFF,   {240, 7200, 3555, 645}},
+                {"Image49", 5400,  7200, "course/heading_wrong_red",    "Label6", wrongHeading, {4920, 7200, 4035, 645}},
+                {"Image28", 10080, 7200, "course/heading_total_pink",   "Label8", 0x0000C000,   {9840, 7200, 3435, 645}},
             }),
 
             faces(        "Image22",   "Image21", 6240, 1920),

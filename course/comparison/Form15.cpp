@@ -41,7 +41,7 @@ class Form15 : public GroupComparison {
             counterHeadings(lang, {
                 // picture  left  top   picture                       label     colour      label place
                 {"Image50", 240,  5640, "course/heading_right_blue",  "Label4", 0x00FF0000, {240,  5640, 3420, 645}},
-                {"Image49", 3360, 6360, "course/heading_wrong_red",   "Label6", 0x000000FF, {3360, 6360, 3540, 645}},
+                {"Image49", 3360, 6360, "course/heading_wrong_red",   "Label6", 0x000000FF, {3120, 6360, 3780, 645}},
                 {"Image27", 5760, 7200, "course/heading_total_green", "Label8", 0x0000C000, {5760, 7200, 3540, 645}},
             }),
 

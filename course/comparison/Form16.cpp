@@ -28,7 +28,7 @@ class Form16 : public SignAnswerScreen {
             counterHeadings(lang, {
                 // picture  left  top   picture                        label     colour      label place
                 {"Image5",  1200, 7200, "course/heading_right_yellow", "Label5", 0x00FFFFFF, {1200, 7200, 3555, 645}},
-                {"Image6",  6600, 7200, "course/heading_wrong_red",    "Label7", 0x000000FF, {6600, 7200, 3555, 645}},
+                {"Image6",  6600, 7200, "course/heading_wrong_red",    "Label7", 0x000000FF, {6360, 7200, 3795, 645}},
             }),
 
             // each face beside the count it goes with

@@ -31,7 +31,7 @@ class Form39 : public SignAnswerScreen {
             counterHeadings(lang, {
                 // picture  left  top   picture                        label     colour      label place
                 {"Image5",  1080, 7200, "course/heading_right_yellow", "Label5", 0x00FFFFFF, {1080, 7200, 3495, 645}},
-                {"Image6",  6600, 7200, "course/heading_wrong_red",    "Label7", 0x000000FF, {6600, 7200, 3375, 645}},
+                {"Image6",  6600, 7200, "course/heading_wrong_red",    "Label7", 0x000000FF, {6120, 7200, 3855, 645}},
             }),
 
             // each face beside the count it goes with

@@ -94,8 +94,8 @@ class Form9 : public MultiBoxScreen {
             writeNumber(QStringLiteral("Label%1").arg(k), draw.oneToTen());
     }
 
-    // Start does all that again does, so a board checked before it leaves no cup behind; again
-    // also blanks the counts and empties the boxes.
+    // Start and again alike: a new board with nothing of the last one (faces, cups, counts,
+    // signs) and check open.
     void newExample() override
     {
         MultiBoxScreen::newExample();

@@ -58,8 +58,8 @@ class Form11 : public ClickAnswerScreen {
             counterHeadings(lang, {
                 // picture  left  top   picture                       label     colour      label place
                 {"Image18", 1440, 6120, "course/heading_right_blue",  "Label2", 0x00FF0000, {1440, 6120, 3435, 645}},
-                {"Image17", 6600, 6120, "course/heading_wrong_red",   "Label5", 0x000000FF, {6600, 6120, 3555, 645}},
-                {"Image19", 4560, 6960, "course/heading_total_green", "Label7", 0x0000C000, {4560, 6960, 3315, 645}},
+                {"Image17", 6600, 6120, "course/heading_wrong_red",   "Label5", 0x000000FF, {6360, 6120, 3795, 645}},
+                {"Image19", 4560, 6960, "course/heading_total_green", "Label7", 0x0000C000, {4320, 6960, 3555, 645}},
             }),
 
             // each face above the count it goes with

@@ -25,7 +25,7 @@ class Form13 : public NumberOrder {
             .headings = {
                 // picture  left  top   picture                       label     colour      label place
                 {"Image50", 1440, 6120, "course/heading_right_blue",  "Label1", 0x00FF0000, {1440, 6120, 3555, 645}},
-                {"Image49", 6480, 6120, "course/heading_wrong_red",   "Label3", 0x000000FF, {6480, 6120, 3555, 645}},
+                {"Image49", 6480, 6120, "course/heading_wrong_red",   "Label3", 0x000000FF, {6240, 6120, 3795, 645}},
                 {"Image48", 4200, 6960, "course/heading_total_green", "Label5", 0x00008000, {4200, 6960, 3675, 645}},
             },
             .bannerName = "Image32", .banner = {960, 240}, .bannerPicture = "course/banner_up@",

@@ -65,9 +65,9 @@ class Form6 : public MultiBoxScreen {
             count(        "Label19",   13200, 0x00008000, exercise::role::countTotal),
             counterHeadings(lang, {
                 // picture  left  top   picture                       label      colour      label place
-                {"Image50", 480,  6960, "course/heading_right_blue",  "Label14", 0x00FF0000, {480,  6960, 3315, 645}},
+                {"Image50", 480,  6960, "course/heading_right_blue",  "Label14", 0x00FF0000, {240,  6960, 3555, 645}},
                 {"Image49", 5280, 6960, "course/heading_wrong_red",   "Label16", 0x000000FF, {5040, 6960, 3675, 645}},
-                {"Image38", 9960, 6960, "course/heading_total_green", "Label18", 0x00008000, {9960, 6960, 3195, 645}},
+                {"Image38", 9960, 6960, "course/heading_total_green", "Label18", 0x00008000, {9720, 6960, 3435, 645}},
             }),
             picture(      "Image37",   1875,  120,  "course/title_fill@"),
         }};
