@@ -9,7 +9,7 @@
 namespace frame {
 
 enum class Kind { Button, Label, Picture, TextBox, Combo, Line, Shape, Timer };
-enum class ShapeKind { Rectangle, Circle, Oval };
+enum class ShapeKind { Rectangle, Circle, Oval, RoundedRectangle };
 
 // The fonts a screen names; each maps to a bundled free font of the same look.
 enum class Face { SansSerif, Arial, TimesNewRoman };
@@ -65,6 +65,7 @@ struct Ctl {
     Ctl thick(int w) const { Ctl c = *this; c.lineWidth = w; return c; }
     Ctl circle() const { Ctl c = *this; c.shape = ShapeKind::Circle; return c; }
     Ctl oval() const { Ctl c = *this; c.shape = ShapeKind::Oval; return c; }
+    Ctl rounded() const { Ctl c = *this; c.shape = ShapeKind::RoundedRectangle; return c; }
     Ctl caption(const QString& t) const { Ctl c = *this; c.text = t; return c; }
     Ctl as(const QString& r, int g = -1) const { Ctl c = *this; c.role = r; c.group = g; return c; }
     Ctl opens(const QString& screen) const { Ctl c = *this; c.target = screen; return c; }
@@ -122,10 +123,12 @@ struct Form {
     quint32 back = 0x00FFFFFF;
     QString picture;            // background, drawn at its own size from the top left corner
     bool centreOnOwner = false;
+    bool placedBySystem = false; // opens where the windowing system puts it, not centred
 
     Form withPicture(const QString& p) const { Form f = *this; f.picture = p; return f; }
     Form backColor(quint32 v) const { Form f = *this; f.back = v; return f; }
     Form size(int w, int h) const { Form f = *this; f.width = w; f.height = h; return f; }
+    Form systemPlaced(bool b = true) const { Form f = *this; f.placedBySystem = b; return f; }
 };
 // The caption is the edition's; a caption given here stands only where no edition has one.
 inline Form form(const QString& caption = {}) { Form f; f.caption = caption; return f; }
