@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(run.fakes.random.draws, 1);
         for (int k = 1; k <= 10; ++k)
             QCOMPARE(shown(s, QStringLiteral("Image%1").arg(k)), k == 7);
-        QVERIFY(s.img("Image7")->pictureName().endsWith("course/count_7"));
+        QVERIFY(s.img("Image7")->pictureName().endsWith("course/things_7"));
         QCOMPARE(s.lbl("Label4")->text(), QString("7"));
         QVERIFY(s.lbl("Label4")->isHidden());
         QVERIFY(s.cmd("Command12")->isHidden() && !s.cmd("Command13")->isHidden());

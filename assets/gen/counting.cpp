@@ -529,7 +529,7 @@ REGISTER_ASSETS
         {298, 66, 1, [=](QPainter& p, const QRectF& c, int i) { stemmedFlower(p, c, bright(i * 2 + 7)); }},
     };
     for (int k = 1; k <= 10; ++k) {
-        for (const auto& [list, stem] : {std::pair{counted, "count"}, std::pair{chosen, "group"}}) {
+        for (const auto& [list, stem] : {std::pair{counted, "things"}, std::pair{chosen, "group"}}) {
             const Group& g = list[k - 1];
             addPicture(QStringLiteral("course/%1_%2").arg(QLatin1String(stem)).arg(k), g.w, g.h, Png,
                        [g, k](QPainter& p, int W, int H) {

@@ -20,7 +20,7 @@ class Form11 : public ClickAnswerScreen {
         for (int k = 1; k <= 10; ++k) {
             const QSize s = sizes[k - 1] * 15;
             rows.push_back(picture(QStringLiteral("Image%1").arg(k), 6765 - s.width() / 2, 2685 - s.height() / 2,
-                                   QStringLiteral("course/count_%1").arg(k))
+                                   QStringLiteral("course/things_%1").arg(k))
                                .as(role::drawn, k));
         }
         return rows;
