@@ -142,8 +142,8 @@ private slots:
         const Platform platform = fakes.platform();
         script(fakes, {3, 3, 5, /**/ 2, 9, 4, /**/ 6, 1, 4});
         exercise::NumberDraw draw(platform);
-        const auto numbers = exercise::drawDifferent(draw, 3, [](int n) { return n <= 8; });
-        QCOMPARE(numbers, (std::vector<int>{6, 1, 4}));
+        const auto numbers = exercise::drawDifferent<3>(draw, [](int n) { return n <= 8; });
+        QCOMPARE(numbers, (std::array<int, 3>{6, 1, 4}));
         QCOMPARE(fakes.random.draws, 9);
         QCOMPARE(fakes.random.reseeds, 1);
     }

@@ -169,16 +169,12 @@ void bigBird(QPainter& p, int W, int H)
 
 // ---------------------------------------------------------------- verdict sea creatures
 
-// A speech bubble with its tail at the left, pointing towards the speaker.
+// A speech bubble beside the speaker at its left, saying the word in its colour.
 void sideBubble(QPainter& p, const QRectF& box, const QString& word, const QColor& colour)
 {
-    QPainterPath tail;
-    const qreal y = box.center().y() + box.height() * 0.12;
-    tail.moveTo(box.left() + 6, y - 9);
-    tail.lineTo(box.left() - 16, y + 8);
-    tail.lineTo(box.left() + 10, y + 6);
-    tail.closeSubpath();
-    speechBubble(p, box, tail, box.adjusted(12, 7, -12, -7), word, colour);
+    BubbleLook look;
+    look.ink = colour;
+    speechBubble(p, box, QPointF(box.left() - 16, box.center().y() + box.height() * 0.2), word, look);
 }
 
 // A clownfish: an orange fish with three white bands edged in black.

@@ -61,13 +61,24 @@ void fishGroup(QPainter& p, int W, int H, int k)
 // A speech bubble with a word, its tail pointing down-left or down-right.
 void bubble(QPainter& p, const QRectF& box, const QString& word, const QColor& colour, bool tailLeft)
 {
+    QPainterPath path;
+    path.addRoundedRect(box, box.height() * 0.4, box.height() * 0.4);
     QPainterPath tail;
     const qreal tx = tailLeft ? box.left() + box.width() * 0.2 : box.right() - box.width() * 0.2;
     tail.moveTo(tx - 8, box.bottom() - 2);
     tail.lineTo(tx + (tailLeft ? -14 : 14), box.bottom() + 18);
     tail.lineTo(tx + 8, box.bottom() - 2);
     tail.closeSubpath();
-    speechBubble(p, box, tail, box.adjusted(10, 6, -10, -6), word, colour);
+    path = path.united(tail);
+    p.setPen(QPen(QColor(60, 60, 60), 2));
+    p.setBrush(Qt::white);
+    p.drawPath(path);
+    TextStyle s;
+    s.fill = colour;
+    s.outline = darker(colour, 180);
+    s.outlineWidth = 1;
+    s.minSqueeze = 0.6;
+    fitText(p, box.adjusted(10, 6, -10, -6), word, s);
 }
 
 void bear(QPainter& p, const QRectF& box)

@@ -95,7 +95,7 @@ class Form10 : public MultiBoxScreen {
     {
         const double n = valueIn("Label11");
         const int bound = n == 2 ? 8 : n == 3 ? 7 : n == 4 ? 6 : n == 5 ? 5 : 9;
-        const std::vector<int> numbers = drawDifferent(draw, 3, [bound](int a) { return a <= bound; });
+        const auto numbers = drawDifferent<3>(draw, [bound](int a) { return a <= bound; });
         for (int g = 0; g < 3; ++g)
             writeNumber("Label" + QString::number(7 + g), numbers[size_t(g)]);
     }

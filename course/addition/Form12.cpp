@@ -114,7 +114,7 @@ class Form12 : public MultiBoxScreen {
         for (int g = 1; g < 5; ++g)
             alike = alike && valueIn("Label" + QString::number(6 + g)) == n;
         const int bound = alike ? 10 - int(n) : 9;
-        const std::vector<int> numbers = drawDifferent(draw, 5, [bound](int a) { return a <= bound; });
+        const auto numbers = drawDifferent<5>(draw, [bound](int a) { return a <= bound; });
         for (int g = 0; g < 5; ++g)
             writeNumber("Label" + QString::number(g + 1), numbers[size_t(g)]);
     }

@@ -100,7 +100,7 @@ class Form25 : public MultiBoxScreen {
     void drawExample(NumberDraw& draw) override
     {
         const double whole = valueIn("Label9");
-        const std::vector<int> parts = drawDifferent(draw, 4, [whole](int p) { return p <= whole; });
+        const auto parts = drawDifferent<4>(draw, [whole](int p) { return p <= whole; });
         for (int g = 0; g < 4; ++g)
             writeNumber("Label" + QString::number(2 * g + 1), parts[size_t(g)]);
     }
