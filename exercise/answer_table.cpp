@@ -50,7 +50,8 @@ Rows AnswerTable::rows() const
                                    .font(13.5)
                                    .tabIndex(box - 1));
             } else {
-                rows.push_back(label(blankCells.value(blank++), at.x(), at.y(), 735, 495).backColor(0x00FFFFFF).boxed());
+                rows.push_back(
+                    label(blankCells.value(blank++), at.x(), at.y(), 735, 495).backColor(0x00FFFFFF).boxed());
             }
         }
     return rows;

@@ -13,9 +13,9 @@
 namespace exercise {
 
 struct AnswerTable {
-    QPoint first;       // the place of row 1, column 1 (twips); places are 720 apart across, 480 down
-    QPoint rowNumbers;  // left of the row numbers, top of the column numbers
-    QString corner;     // the sign in the corner: "+" or "-"
+    QPoint first;      // the place of row 1, column 1 (twips); places are 720 apart across, 480 down
+    QPoint rowNumbers; // left of the row numbers, top of the column numbers
+    QString corner;    // the sign in the corner: "+" or "-"
     std::function<bool(int row, int column)> asks; // whether the place holds an answer box
     std::function<int(int row, int column)> result;
     QStringList items;         // every box's list

@@ -111,7 +111,8 @@ inline frame::Rows chooserButtons(int firstCommand, int left, int top, int count
 {
     frame::Rows buttons;
     for (int n = 1; n <= count; ++n)
-        buttons.push_back(chooserButton(QStringLiteral("Command%1").arg(firstCommand + n - 1), left + 960 * (n - 1), top, n));
+        buttons.push_back(
+            chooserButton(QStringLiteral("Command%1").arg(firstCommand + n - 1), left + 960 * (n - 1), top, n));
     return buttons;
 }
 // An OperandChooser picture: the coloured digit of its number (1 to 10).

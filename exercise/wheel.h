@@ -9,13 +9,13 @@
 namespace exercise {
 
 struct WheelSlot {
-    QPoint oval;       // left, top of the oval (twips)
-    QString number;    // the slot's number label and its caption
+    QPoint oval;    // left, top of the oval (twips)
+    QString number; // the slot's number label and its caption
     QString value;
     QPoint numberAt;
-    QString sign;      // the sign label
+    QString sign; // the sign label
     QPoint signAt;
-    QString box;       // the answer box
+    QString box; // the answer box
     QPoint boxAt;
     QString smile, sad; // the mark pair
     QPoint marksAt;
@@ -27,7 +27,7 @@ struct WheelLook {
     QSize oval, number, sign, box; // twips
     quint32 colour;                // the ovals and the labels on them
     QString signText;
-    QStringList items;             // every box's list
+    QStringList items; // every box's list
     double pt;
 };
 
@@ -42,11 +42,11 @@ inline frame::Rows wheelSlots(const WheelLook& look, const std::vector<WheelSlot
         const int g = int(i);
         boxes.push_back(answerCombo(s.box, s.boxAt.x(), s.boxAt.y(), look.box.width(), look.box.height(), look.items, g)
                             .font(look.pt));
-        labels.push_back(label(s.number, s.numberAt.x(), s.numberAt.y(), look.number.width(), look.number.height(),
-                               s.value)
-                             .backColor(look.colour)
-                             .centred()
-                             .font(look.pt));
+        labels.push_back(
+            label(s.number, s.numberAt.x(), s.numberAt.y(), look.number.width(), look.number.height(), s.value)
+                .backColor(look.colour)
+                .centred()
+                .font(look.pt));
         labels.push_back(label(s.sign, s.signAt.x(), s.signAt.y(), look.sign.width(), look.sign.height(), look.signText)
                              .backColor(look.colour)
                              .font(look.pt));

@@ -2,10 +2,10 @@
 #include "support.h"
 
 #include "counts.h"
-#include "geometry.h"
 #include "distinct_draw.h"
-#include "value_of_text.h"
+#include "geometry.h"
 #include "number_houses.h"
+#include "value_of_text.h"
 
 #include <QApplication>
 #include <cmath>
@@ -189,8 +189,9 @@ private slots:
         QCOMPARE(s.window()->windowTitle(), caption);
         // the right-count heading: a picture in the Turkmen edition, a label with the edition's
         // words in the others (on Form3 a label in every edition)
-        static const QHash<QString, QString> headings{{"Form2", "Label2"},   {"Form3", "Label9"},  {"Form7", "Label23"},
-                                                      {"Form10", "Label1"},  {"Form12", "Label23"}, {"Form25", "Label10"}};
+        static const QHash<QString, QString> headings{{"Form2", "Label2"},   {"Form3", "Label9"},
+                                                      {"Form7", "Label23"},  {"Form10", "Label1"},
+                                                      {"Form12", "Label23"}, {"Form25", "Label10"}};
         if (headings.contains(screen)) {
             QWidget* heading = s.find(headings[screen]);
             const bool label = screen == "Form3" || edition != "Kelvora_turkm";
@@ -381,8 +382,37 @@ private slots:
         s.cbo("Combo1")->setText("x");
 
         // house 3 repeats a number, so houses 3 to 5 are drawn again; houses 1 and 2 keep theirs
-        script(run.fakes, {6, 1, 2, /**/ 8, 1, 2, 3, /**/ 10, 10, 1, 2, 3, /**/ 9, 1, 2, 3, /**/ 7, 1, 2,
-                           /* again from house 3 */ 10, 1, 2, 3, 4, /**/ 9, 1, 2, 3, /**/ 7, 1, 2});
+        script(run.fakes, {6,
+                           1,
+                           2,
+                           /**/ 8,
+                           1,
+                           2,
+                           3,
+                           /**/ 10,
+                           10,
+                           1,
+                           2,
+                           3,
+                           /**/ 9,
+                           1,
+                           2,
+                           3,
+                           /**/ 7,
+                           1,
+                           2,
+                           /* again from house 3 */ 10,
+                           1,
+                           2,
+                           3,
+                           4,
+                           /**/ 9,
+                           1,
+                           2,
+                           3,
+                           /**/ 7,
+                           1,
+                           2});
         run.click("Form26", "Command3");
         QCOMPARE(run.fakes.random.draws, 31);
         QCOMPARE(texts(s, {"Label1", "Label2", "Label3", "Label5", "Label10", "Label14", "Label16", "Label21"}),
@@ -392,8 +422,8 @@ private slots:
         QVERIFY(enabled(s, "Command1") && !shown(s, "Command3"));
 
         // every box right but two: the letters where the answer is 0, and one row of house 2
-        QStringList answers{"abc", "5", "4", /**/ "0", "7", "6", "5", /**/ "0", "9", "8", "7", "6",
-                            /**/ "0", "8", "7", "6", /**/ "0", "6", "5"};
+        QStringList answers{"abc",    "5", "4", /**/ "0", "7",      "6", "5", /**/ "0", "9", "8", "7", "6",
+                            /**/ "0", "8", "7", "6",      /**/ "0", "6", "5"};
         answers[3] = "1";
         fill(s, boxes, answers);
         run.click("Form26", "Command1");
@@ -430,16 +460,26 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("right");
-        QTest::newRow("5") << "Combo12" << "5" << true;
-        QTest::newRow("blank before") << "Combo12" << " 5" << false;
-        QTest::newRow("blank after") << "Combo12" << "5 " << false;
-        QTest::newRow("leading zero") << "Combo12" << "05" << false;
-        QTest::newRow("fraction") << "Combo12" << "5.0" << false;
-        QTest::newRow("list item 1") << "Combo12" << "1 " << false;
-        QTest::newRow("blank only") << "Combo12" << " " << false;
-        QTest::newRow("row 9 ten") << "Combo45" << "10" << true;
-        QTest::newRow("row 9 ten and blank") << "Combo45" << "10 " << false;
-        QTest::newRow("row 1 last") << "Combo9" << "10" << true;
+        QTest::newRow("5") << "Combo12"
+                           << "5" << true;
+        QTest::newRow("blank before") << "Combo12"
+                                      << " 5" << false;
+        QTest::newRow("blank after") << "Combo12"
+                                     << "5 " << false;
+        QTest::newRow("leading zero") << "Combo12"
+                                      << "05" << false;
+        QTest::newRow("fraction") << "Combo12"
+                                  << "5.0" << false;
+        QTest::newRow("list item 1") << "Combo12"
+                                     << "1 " << false;
+        QTest::newRow("blank only") << "Combo12"
+                                    << " " << false;
+        QTest::newRow("row 9 ten") << "Combo45"
+                                   << "10" << true;
+        QTest::newRow("row 9 ten and blank") << "Combo45"
+                                             << "10 " << false;
+        QTest::newRow("row 1 last") << "Combo9"
+                                    << "10" << true;
     }
     void additionTableExactText()
     {
@@ -522,16 +562,26 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("right");
-        QTest::newRow("2") << "Combo1" << "2" << true;
-        QTest::newRow("blank before") << "Combo1" << " 2" << true;
-        QTest::newRow("blank after") << "Combo1" << "2 " << true;
-        QTest::newRow("letters after") << "Combo1" << "2abc" << true;
-        QTest::newRow("leading zero") << "Combo1" << "02" << true;
-        QTest::newRow("decimal") << "Combo1" << "2.0" << true;
-        QTest::newRow("beyond range") << "Combo1" << "1e999" << false;
-        QTest::newRow("letters") << "Combo1" << "abc" << false;
-        QTest::newRow("beside 0: 10") << "Combo2" << "10" << true;
-        QTest::newRow("beside 0: 1") << "Combo2" << "1" << false;
+        QTest::newRow("2") << "Combo1"
+                           << "2" << true;
+        QTest::newRow("blank before") << "Combo1"
+                                      << " 2" << true;
+        QTest::newRow("blank after") << "Combo1"
+                                     << "2 " << true;
+        QTest::newRow("letters after") << "Combo1"
+                                       << "2abc" << true;
+        QTest::newRow("leading zero") << "Combo1"
+                                      << "02" << true;
+        QTest::newRow("decimal") << "Combo1"
+                                 << "2.0" << true;
+        QTest::newRow("beyond range") << "Combo1"
+                                      << "1e999" << false;
+        QTest::newRow("letters") << "Combo1"
+                                 << "abc" << false;
+        QTest::newRow("beside 0: 10") << "Combo2"
+                                      << "10" << true;
+        QTest::newRow("beside 0: 1") << "Combo2"
+                                     << "1" << false;
     }
     void makeTenReadings()
     {
@@ -570,13 +620,25 @@ private slots:
         QTest::addColumn<QString>("wrongSound");
         QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("pressAgain");
-        QTest::newRow("Turkmen") << "Kelvora_turkm" << "play to'g'ri.wav" << "play noto'g'ri.wav"
-                                 << "? o'rniga son kiriting" << "Qayta ishlash tugmasini bosing";
-        QTest::newRow("Uzbek") << "Kelvora_uzb" << "play to'g'ri.wav" << "play noto'g'ri.wav"
-                               << "? o'rniga son kiriting" << "Qayta ishlash tugmasini bosing";
-        QTest::newRow("Russian") << "Kelvora_rus" << "play правилно.wav" << "play неправилно.wav"
-                                 << "В место ? вставьте цифру" << "Нажмите кнопку заново";
-        QTest::newRow("Kazakh") << "Kelvora_qaz" << "play duris.wav" << "play qate.wav" << "? ornina san kiritin"
+        QTest::newRow("Turkmen") << "Kelvora_turkm"
+                                 << "play to'g'ri.wav"
+                                 << "play noto'g'ri.wav"
+                                 << "? o'rniga son kiriting"
+                                 << "Qayta ishlash tugmasini bosing";
+        QTest::newRow("Uzbek") << "Kelvora_uzb"
+                               << "play to'g'ri.wav"
+                               << "play noto'g'ri.wav"
+                               << "? o'rniga son kiriting"
+                               << "Qayta ishlash tugmasini bosing";
+        QTest::newRow("Russian") << "Kelvora_rus"
+                                 << "play правилно.wav"
+                                 << "play неправилно.wav"
+                                 << "В место ? вставьте цифру"
+                                 << "Нажмите кнопку заново";
+        QTest::newRow("Kazakh") << "Kelvora_qaz"
+                                << "play duris.wav"
+                                << "play qate.wav"
+                                << "? ornina san kiritin"
                                 << "Qayta sheshiw tu'ymesin basin";
     }
     void numberComposition()
@@ -653,7 +715,8 @@ private slots:
     {
         Run run("Kelvora_turkm");
         Screen& s = open(run, "Form3");
-        const QStringList boxes = names("Combo", 1, 6), smiles = names("Image", 2, 6, 2), sads = names("Image", 1, 6, 2);
+        const QStringList boxes = names("Combo", 1, 6), smiles = names("Image", 2, 6, 2),
+                          sads = names("Image", 1, 6, 2);
         const QStringList cards{"Image24", "Image25", "Image26", "Image13"};
         QVERIFY(enabled(s, "Command11"));
         QCOMPARE(s.window()->childAt(s.img("Image24")->geometry().center()), static_cast<QWidget*>(s.img("Image24")));
@@ -717,7 +780,8 @@ private slots:
         Run run("Kelvora_rus");
         Screen& s = open(run, "Form25");
         const QStringList boxes = names("Combo", 1, 4), parts = names("Label", 1, 4, 2);
-        const QStringList smiles{"Image8", "Image12", "Image10", "Image14"}, sads{"Image7", "Image11", "Image9", "Image13"};
+        const QStringList smiles{"Image8", "Image12", "Image10", "Image14"},
+            sads{"Image7", "Image11", "Image9", "Image13"};
         QVERIFY(!enabled(s, "Command1"));
 
         run.click("Form25", "Image6");
@@ -800,10 +864,18 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("again");
-        QTest::newRow("Form25") << "Form25" << "Command3" << "Command2";
-        QTest::newRow("Form26") << "Form26" << "Command3" << "Command2";
-        QTest::newRow("Form2") << "Form2" << "Command2" << "Command17";
-        QTest::newRow("Form10") << "Form10" << "Command3" << "Command2";
+        QTest::newRow("Form25") << "Form25"
+                                << "Command3"
+                                << "Command2";
+        QTest::newRow("Form26") << "Form26"
+                                << "Command3"
+                                << "Command2";
+        QTest::newRow("Form2") << "Form2"
+                               << "Command2"
+                               << "Command17";
+        QTest::newRow("Form10") << "Form10"
+                                << "Command3"
+                                << "Command2";
     }
     void startLiesOnAgain()
     {

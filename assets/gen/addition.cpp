@@ -23,9 +23,9 @@ struct AdditionTexts {
     const char* code;
     const char* right;
     const char* wrong;
-    const char* example;  // the heading over a solved example
-    const char* table;    // the title of the addition table
-    const char* makeTen;  // the instruction over the make-ten wheel
+    const char* example; // the heading over a solved example
+    const char* table;   // the title of the addition table
+    const char* makeTen; // the instruction over the make-ten wheel
     int makeTenWidth;
 };
 
@@ -33,8 +33,7 @@ const AdditionTexts kTexts[] = {
     {"tk", "Dogry", "Ýalňyş", "Nusga :", "Goşmak jedweli", "Öýjükleri dolduryň: jemi 10 bolsun", 907},
     {"uz", "To'g'ri", "Noto'g'ri", "Namuna :", "Qo'shish jadvali", "Katakchalarni to'ldiring: yig'indi 10 bo'lsin",
      935},
-    {"ru", "Правильно", "Неправильно", "Образец :", "Таблица сложения", "Заполни клетки так, чтобы получилось 10",
-     907},
+    {"ru", "Правильно", "Неправильно", "Образец :", "Таблица сложения", "Заполни клетки так, чтобы получилось 10", 907},
     {"kz", "Дұрыс", "Қате", "Үлгі :", "Қосу кестесі", "Ұяшықтарды толтыр: қосындысы 10 болсын", 907},
 };
 
@@ -43,8 +42,10 @@ QPen pen(const QColor& c, qreal w)
     return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-// Glossy outlined words filling a picture, as the titles of the exercise screens are drawn.
-void glossyWords(QPainter& p, int W, int H, const QString& text, const QColor& colour, qreal outline)
+// Glossy outlined words filling a picture, as the titles of the exercise screens are drawn;
+// rightMargin keeps them clear of a window edge that cuts the picture off.
+void glossyWords(QPainter& p, int W, int H, const QString& text, const QColor& colour, qreal outline,
+                 int rightMargin = 3)
 {
     TextStyle s;
     s.glossyLetters = true;
@@ -53,7 +54,7 @@ void glossyWords(QPainter& p, int W, int H, const QString& text, const QColor& c
     s.outlineWidth = outline;
     s.shadow = true;
     s.minSqueeze = 0.7;
-    fitText(p, QRectF(3, 3, W - 6, H - 6), text, s);
+    fitText(p, QRectF(3, 3, W - 3 - rightMargin, H - 6), text, s);
 }
 
 // ---------------------------------------------------------------- dot cards
@@ -294,8 +295,9 @@ REGISTER_ASSETS
 
     for (const AdditionTexts& t : kTexts) {
         const QString code = QLatin1String(t.code);
-        addPicture("course/example_" + code, 170, 43, Png,
-                   [&t](QPainter& p, int W, int H) { glossyWords(p, W, H, u(t.example), QColor(20, 70, 220), 1.2); });
+        addPicture("course/example_" + code, 170, 43, Png, [&t](QPainter& p, int W, int H) {
+            glossyWords(p, W, H, u(t.example), QColor(20, 70, 220), 1.2, 8);
+        });
         addPicture("course/title_addtable_" + code, 510, 71, Png,
                    [&t](QPainter& p, int W, int H) { glossyWords(p, W, H, u(t.table), QColor(20, 160, 40), 2); });
         addPicture("course/title_maketen_" + code, t.makeTenWidth, 71, Png,

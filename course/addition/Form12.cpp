@@ -15,11 +15,11 @@ class Form12 : public MultiBoxScreen {
     // Where the Russian and Kazakh editions move the columns, the correct answers and the
     // solved example.
     struct Layout {
-        int shift;          // the row columns, the header and the marks
-        int correctLeft;    // the correct-answer labels
-        int correctDrop;    // how far below its row each correct-answer label stands
-        int exampleLeft;    // the solved example's shift to the left
-        int exampleTop;     // its numbers and box; the sum stands 840 lower
+        int shift;       // the row columns, the header and the marks
+        int correctLeft; // the correct-answer labels
+        int correctDrop; // how far below its row each correct-answer label stands
+        int exampleLeft; // the solved example's shift to the left
+        int exampleTop;  // its numbers and box; the sum stands 840 lower
     };
 
     // Row g: its number, its n, answer box, faces and correct answer.

@@ -34,8 +34,8 @@ class Form22 : public TableScreen {
     {
         const bool narrow = lang == Lang::Russian || lang == Lang::Kazakh;
         const int wide = narrow ? 1695 : 2055;
-        const QPoint example = byLang(lang, courseLangs, QPoint(600, 1800), QPoint(360, 1680), QPoint(600, 1680),
-                                      QPoint(600, 1920));
+        const QPoint example =
+            byLang(lang, courseLangs, QPoint(600, 1800), QPoint(360, 1680), QPoint(600, 1680), QPoint(600, 1920));
         const quint32 yellow = 0x0080FFFF;
         // clang-format off
         return {form().backColor(0x00E0E0E0).withPicture("course/landscape"), {

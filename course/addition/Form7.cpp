@@ -35,8 +35,14 @@ class Form7 : public MultiBoxScreen {
 
     static Design make(Lang lang)
     {
-        const WheelLook look{{1695, 1215}, {375, 375}, {255, 375}, {700, 480}, 0x00C0FFFF, "+",
-                             {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, 13.5};
+        const WheelLook look{.oval = {1695, 1215},
+                             .number = {375, 375},
+                             .sign = {255, 375},
+                             .box = {700, 480},
+                             .colour = 0x00C0FFFF,
+                             .signText = "+",
+                             .items = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+                             .pt = 13.5};
         const bool narrow = lang == Lang::Russian || lang == Lang::Kazakh;
         const int wide = narrow ? 1815 : 2055, right = narrow ? 12120 : 11880;
         const quint32 orange = 0x00C0E0FF, green = 0x00008000;
@@ -90,7 +96,8 @@ class Form7 : public MultiBoxScreen {
 
     bool groupIsRight(int g) const override
     {
-        return valueIn("Label11") == valueIn("Label" + QString::number(g + 1)) + answerIn(parts().groups[size_t(g)].boxes[0]);
+        return valueIn("Label11") ==
+               valueIn("Label" + QString::number(g + 1)) + answerIn(parts().groups[size_t(g)].boxes[0]);
     }
 };
 
