@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMediaPlayer>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QTime>
 #include <QUrl>
@@ -114,6 +116,8 @@ public:
     void ok(QWidget* parent, const QString& title, const QString& text) override
     {
         QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+        // Some desktops give dialog buttons a picture; ours carries the plain word.
+        box.button(QMessageBox::Ok)->setIcon(QIcon());
         box.exec();
     }
 };

@@ -207,10 +207,7 @@ void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place
         auto* l = new Label(parent);
         l->setText(text);
         l->setAlignment(row.align | Qt::AlignTop);
-        if (row.border) {
-            l->setFrameShape(QFrame::Box);
-            l->setLineWidth(1);
-        }
+        l->setSingleBorder(row.border);
         if (!row.transparent) {
             l->setAutoFillBackground(true);
             QPalette pal = l->palette();
@@ -232,7 +229,8 @@ void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place
     case Kind::TextBox: {
         auto* t = new TextBox(parent);
         t->setText(text);
-        t->setAlignment(row.align | Qt::AlignVCenter);
+        // A single-line text box writes its line at the top, level with the labels beside it.
+        t->setAlignment(row.align | Qt::AlignTop);
         w = t;
         break;
     }
