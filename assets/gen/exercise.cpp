@@ -58,11 +58,14 @@ void fishGroup(QPainter& p, int W, int H, int k)
     }
 }
 
-// A speech bubble with a word, its tail pointing down-left or down-right.
+// A speech bubble with a word, its tail pointing down-left or down-right. The word keeps
+// inside the straight part of the outline and away from the rounded corners, so every letter
+// and its outline stay in the bubble whatever the word.
 void bubble(QPainter& p, const QRectF& box, const QString& word, const QColor& colour, bool tailLeft)
 {
+    const qreal radius = box.height() * 0.4;
     QPainterPath path;
-    path.addRoundedRect(box, box.height() * 0.4, box.height() * 0.4);
+    path.addRoundedRect(box, radius, radius);
     QPainterPath tail;
     const qreal tx = tailLeft ? box.left() + box.width() * 0.2 : box.right() - box.width() * 0.2;
     tail.moveTo(tx - 8, box.bottom() - 2);
@@ -77,8 +80,10 @@ void bubble(QPainter& p, const QRectF& box, const QString& word, const QColor& c
     s.fill = colour;
     s.outline = darker(colour, 180);
     s.outlineWidth = 1;
-    s.minSqueeze = 0.6;
-    fitText(p, box.adjusted(10, 6, -10, -6), word, s);
+    s.minSqueeze = 0.75;
+    // a corner of the words' box just touches the corner's arc; 2 more for the outline pen
+    const qreal inset = radius * (1 - M_SQRT1_2) + 2;
+    fitText(p, box.adjusted(inset + 4, inset, -inset - 4, -inset), word, s);
 }
 
 void bear(QPainter& p, const QRectF& box)
