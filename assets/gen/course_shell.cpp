@@ -354,6 +354,7 @@ void headingPicture(QPainter& p, int W, int, const QString& words)
 {
     TextStyle s = colouredLetters(4, 1.6);
     s.shadow = true;
+    s.minSqueeze = 0.8; // long words grow taller in narrower letters
     fitText(p, QRectF(4, 4, W - 8, 68), words, s);
 }
 
