@@ -13,7 +13,11 @@ ScreenWindow::ScreenWindow(Screen& screen, const Form& form, const QString& capt
 {
     setObjectName(screen.name());
     setWindowTitle(caption);
-    setFixedSize(px(form.width), px(form.height));
+    const QSize client(px(form.width), px(form.height));
+    if (windowFrameOf(screen.program().edition().program) == WindowFrame::Sizable)
+        resize(client);
+    else
+        setFixedSize(client);
     if (!picture.isEmpty())
         picture_ = resourcePicture(picture);
 }

@@ -54,5 +54,6 @@ class Form1 : public MenuScreen {
 
 REGISTER_SCREEN("launcher", Form1);
 static const StartScreenRegistrar start("launcher", "Form1");
+static const WindowFrameRegistrar sizable("launcher", WindowFrame::Sizable);
 
 } // namespace launcher

@@ -277,6 +277,24 @@ private slots:
         }
     }
 
+    // The launcher's windows have a sizable frame: grown or maximised, they keep their
+    // controls in place.
+    void windowsCanGrow_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("language choice") << "Form1";
+        QTest::newRow("Russian start") << "Form5";
+    }
+    void windowsCanGrow()
+    {
+        QFETCH(QString, screen);
+        Run run("Vuzir");
+        Screen& s = run.screen(screen);
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(s.window()));
+        testing::checkSizableWindow(s);
+    }
+
     void startButtonStartsItsCourseEdition_data() { addLanguageRows(); }
     void startButtonStartsItsCourseEdition()
     {
