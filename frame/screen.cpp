@@ -29,12 +29,19 @@ void ScreenWindow::closeByProgram()
     deleteLater();
 }
 
-void ScreenWindow::paintEvent(QPaintEvent*)
+void ScreenWindow::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    p.fillRect(rect(), back_);
-    if (!picture_.isNull())
-        p.drawPixmap(0, 0, picture_); // own size, cut off at the edges
+    // Only the rectangles that need it: a clip of many holes (one per opaque control) makes
+    // painting the whole window in one call slow.
+    const bool covered = !picture_.isNull() && !picture_.hasAlphaChannel() && picture_.width() >= width() &&
+                         picture_.height() >= height();
+    for (const QRect& r : e->region()) {
+        if (!covered)
+            p.fillRect(r, back_);
+        if (!picture_.isNull())
+            p.drawPixmap(r.topLeft(), picture_, r); // own size, cut off at the edges
+    }
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* e)
