@@ -37,7 +37,6 @@ public:
     // A single border: a one-pixel frame in the platform's dark frame colour, whatever the
     // colour of the text.
     void setSingleBorder(bool on);
-    bool hasSingleBorder() const { return border_; }
     static QColor borderColour() { return QColor(100, 100, 100); }
 signals:
     void clicked();

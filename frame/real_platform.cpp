@@ -4,11 +4,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QIcon>
+#include <QMediaPlayer>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QProcess>
+#include <QPushButton>
 #include <QTime>
 #include <QTimer>
 #include <QUrl>

@@ -260,20 +260,21 @@ private slots:
         const QImage shot = s.window()->grab().toImage();
         for (const char* name : {"Label1", "Label2"}) {
             const QRect r = s.control(name)->geometry();
-            for (QPoint edge : {r.topLeft(), r.bottomRight(), QPoint(r.center().x(), r.top()),
-                                QPoint(r.left(), r.center().y())})
+            for (QPoint edge :
+                 {r.topLeft(), r.bottomRight(), QPoint(r.center().x(), r.top()), QPoint(r.left(), r.center().y())})
                 QCOMPARE(shot.pixelColor(edge), Label::borderColour());
         }
         // the first row of each control's inside that holds a letter
+        auto ink = [](QColor c, QColor back) {
+            return qAbs(c.red() - back.red()) + qAbs(c.green() - back.green()) + qAbs(c.blue() - back.blue()) > 200;
+        };
         auto firstInkRow = [&](QWidget* w) {
             const QRect inner = w->geometry().adjusted(3, 3, -3, -3);
             const QColor back = shot.pixelColor(inner.topLeft());
             for (int y = inner.top(); y <= inner.bottom(); ++y)
-                for (int x = inner.left(); x <= inner.right(); ++x) {
-                    const QColor c = shot.pixelColor(x, y);
-                    if (qAbs(c.red() - back.red()) + qAbs(c.green() - back.green()) + qAbs(c.blue() - back.blue()) > 200)
+                for (int x = inner.left(); x <= inner.right(); ++x)
+                    if (ink(shot.pixelColor(x, y), back))
                         return y;
-                }
             return -1;
         };
         const int label = firstInkRow(s.control("Label1"));

@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QProxyStyle>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUuid>
 
 using namespace frame;

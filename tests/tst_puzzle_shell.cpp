@@ -127,8 +127,10 @@ private slots:
     {
         QTest::addColumn<QString>("edition");
         QTest::addColumn<QString>("screen");
-        QTest::newRow("Zumbakor_turkm main menu") << "Zumbakor_turkm" << "Form12";
-        QTest::newRow("Zumbakor_rus memory menu") << "Zumbakor_rus" << "Form16";
+        QTest::newRow("Zumbakor_turkm main menu") << "Zumbakor_turkm"
+                                                  << "Form12";
+        QTest::newRow("Zumbakor_rus memory menu") << "Zumbakor_rus"
+                                                  << "Form16";
     }
     void windowsCanGrow()
     {
