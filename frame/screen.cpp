@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 namespace frame {
@@ -31,6 +32,39 @@ void ScreenWindow::paintEvent(QPaintEvent*)
     p.fillRect(rect(), back_);
     if (!picture_.isNull())
         p.drawPixmap(0, 0, picture_); // own size, cut off at the edges
+}
+
+namespace {
+// The frame's widths as the window manager gave them to the last framed window: a new window is
+// placed for them before it has a frame of its own.
+QMargins& knownFrame()
+{
+    static QMargins frame;
+    return frame;
+}
+} // namespace
+
+void ScreenWindow::centre()
+{
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    placedWithFrame_ = knownFrame();
+    const QSize outer = size().grownBy(placedWithFrame_);
+    // A window's position is that of its frame.
+    move(s->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
+}
+
+// A window manager frames a window only once it shows, and moves it as it does: the window is
+// then placed again for the frame it has.
+void ScreenWindow::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (!frame.isNull() && frame != placedWithFrame_) {
+        knownFrame() = frame;
+        centre();
+    }
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* e)
@@ -129,10 +163,7 @@ void Screen::loadWindow()
             break;
         }
 
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect area = s->availableGeometry();
-        window_->move(area.center() - QPoint(window_->width() / 2, window_->height() / 2));
-    }
+    window_->centre();
 }
 
 void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place)
