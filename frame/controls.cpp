@@ -1,10 +1,16 @@
 #include "controls.h"
 
 #include <QFontDatabase>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
 #include <QHash>
+#include <QItemDelegate>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 static void initFrameResources()
 {
@@ -74,12 +80,88 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
 }
 
-AnswerBox::AnswerBox(QWidget* parent) : QComboBox(parent)
+QPalette coloured(QPalette palette, const std::optional<QColor>& text, const std::optional<QColor>& base)
 {
-    setEditable(true);
+    if (text) {
+        palette.setColor(QPalette::WindowText, *text);
+        palette.setColor(QPalette::Text, *text);
+        palette.setColor(QPalette::ButtonText, *text);
+    }
+    if (base)
+        palette.setColor(QPalette::Base, *base);
+    return palette;
+}
+
+// A screen opens with several of these, so the box is built for speed: making it editable the
+// usual way builds its drop-down list at once and a completer that is thrown away, and a font
+// set afterwards is passed down to each part again. Here the list is made on its first opening,
+// looking as it would have.
+AnswerBox::AnswerBox(QWidget* parent, const QFont& font, const std::optional<QColor>& text,
+                     const std::optional<QColor>& base)
+    : QComboBox(parent)
+{
+    setFont(font);
+    if (text || base)
+        setPalette(coloured(palette(), text, base));
+    // A line edit that has a completer gets none built over the list; this one, shared by every
+    // box and never used, is taken off again at once.
+    static QCompleter* const none = new QCompleter(qApp);
+    auto* edit = new QLineEdit(this);
+    edit->setCompleter(none);
+    setLineEdit(edit);
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
-    connect(lineEdit(), &QLineEdit::textEdited, this, &AnswerBox::changed);
+    connect(edit, &QLineEdit::textEdited, this, &AnswerBox::changed);
+    building_ = false;
+}
+
+void AnswerBox::changeEvent(QEvent* e)
+{
+    // The box would build its list just to pass the first font on; the list takes it when made.
+    if (building_ && e->type() == QEvent::FontChange)
+        QWidget::changeEvent(e);
+    else
+        QComboBox::changeEvent(e);
+}
+
+namespace {
+// The one palette object of each set of colours in use. The style keeps what it has drawn for a
+// palette object, and a palette set on a control is a new object each time a screen opens.
+QPalette sharedPalette(const QPalette& palette)
+{
+    static QList<QPalette> inUse;
+    for (const QPalette& p : std::as_const(inUse))
+        if (p == palette)
+            return p;
+    if (inUse.size() < 64)
+        inUse.append(palette);
+    return palette;
+}
+} // namespace
+
+void AnswerBox::paintEvent(QPaintEvent*)
+{
+    // As the box paints itself, with its colours in their shared palette, so the frame is drawn
+    // once for every box of these colours.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.palette = sharedPalette(option.palette);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void AnswerBox::showPopup()
+{
+    // The list an editable box shows: plain rows on the box's back colour, a scroll bar where
+    // the rows do not fit.
+    if (!listReady_) {
+        listReady_ = true;
+        view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setItemDelegate(new QItemDelegate(this));
+    }
+    QComboBox::showPopup();
 }
 
 void AnswerBox::setText(const QString& t)

@@ -3,12 +3,14 @@
 #include "geometry.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
+#include <optional>
 
 namespace frame {
 
@@ -84,19 +86,33 @@ public:
     explicit TextBox(QWidget* parent);
 };
 
+// A palette with a control's text colour and back colour (that of its boxes) where it has them.
+QPalette coloured(QPalette palette, const std::optional<QColor>& text, const std::optional<QColor>& base);
+
 // An editable drop-down answer box with a fixed list: no completion, nothing added to the
 // list on Enter, a picked item's text becomes the box text exactly. `changed` fires when the
 // pupil types and when the program sets a different text, not when an item is picked.
 class AnswerBox : public QComboBox {
     Q_OBJECT
 public:
-    explicit AnswerBox(QWidget* parent);
+    // The font and colours come first, so the line edit takes them as it is made.
+    AnswerBox(QWidget* parent, const QFont& font, const std::optional<QColor>& text,
+              const std::optional<QColor>& base);
     QString text() const { return currentText(); }
     void setText(const QString& t);
     // Adds an item unless the list has it already, so a list never grows without bound.
     void addOnce(const QString& item);
+    void showPopup() override;
 signals:
     void changed();
+
+protected:
+    void changeEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool building_ = true;
+    bool listReady_ = false;
 };
 
 // A straight line between two points, drawn in its colour and width.

@@ -170,6 +170,8 @@ void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place
 {
     QWidget* parent = window_;
     const QRect box = pxRect(place.x(), place.y(), place.width(), place.height());
+    const std::optional<QColor> fore = row.fore ? std::optional(bgr(*row.fore)) : std::nullopt;
+    const std::optional<QColor> back = row.back ? std::optional(bgr(*row.back)) : std::nullopt;
     QWidget* w = nullptr;
     switch (row.kind) {
     case Kind::Button: {
@@ -212,7 +214,7 @@ void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place
         break;
     }
     case Kind::Combo: {
-        auto* c = new AnswerBox(parent);
+        auto* c = new AnswerBox(parent, designFont(row.face, row.pt, row.bold), fore, back);
         c->addItems(row.items);
         c->setEditText(text);
         w = c;
@@ -245,20 +247,11 @@ void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place
     if (row.kind != Kind::Line && !(row.kind == Kind::Picture)) {
         w->setGeometry(box);
     }
-    if (row.kind != Kind::Line && row.kind != Kind::Shape && row.kind != Kind::Picture) {
+    if (row.kind == Kind::Button || row.kind == Kind::Label || row.kind == Kind::TextBox) {
         w->setFont(designFont(row.face, row.pt, row.bold));
-        if (row.fore) {
-            QPalette pal = w->palette();
-            pal.setColor(QPalette::WindowText, bgr(*row.fore));
-            pal.setColor(QPalette::Text, bgr(*row.fore));
-            pal.setColor(QPalette::ButtonText, bgr(*row.fore));
-            w->setPalette(pal);
-        }
-        if (row.back && (row.kind == Kind::TextBox || row.kind == Kind::Combo)) {
-            QPalette pal = w->palette();
-            pal.setColor(QPalette::Base, bgr(*row.back));
-            w->setPalette(pal);
-        }
+        const std::optional<QColor> base = row.kind == Kind::TextBox ? back : std::nullopt;
+        if (fore || base)
+            w->setPalette(coloured(w->palette(), fore, base));
     }
     if (!isWindowed(row.kind))
         w->setFocusPolicy(Qt::NoFocus);
