@@ -16,7 +16,10 @@ struct CounterHeading {
     quint32 labelColour;
 };
 
-inline std::vector<frame::Ctl> counterHeadings(frame::Lang lang, const std::vector<CounterHeading>& headings)
+// The heading rows; where the counters they head are given, in the same order, each heading
+// names its counter for a screen reader.
+inline std::vector<frame::Ctl> counterHeadings(frame::Lang lang, const QStringList& counters,
+                                               const std::vector<CounterHeading>& headings)
 {
     std::vector<frame::Ctl> rows;
     for (const CounterHeading& h : headings) {
@@ -28,8 +31,15 @@ inline std::vector<frame::Ctl> counterHeadings(frame::Lang lang, const std::vect
                                .clear()
                                .font(13.5)
                                .color(h.labelColour));
+        if (rows.size() <= size_t(counters.size()))
+            rows.back().heads = {counters[qsizetype(rows.size() - 1)]};
     }
     return rows;
+}
+
+inline std::vector<frame::Ctl> counterHeadings(frame::Lang lang, const std::vector<CounterHeading>& headings)
+{
+    return counterHeadings(lang, {}, headings);
 }
 
 } // namespace exercise

@@ -1,9 +1,9 @@
 #include "controls.h"
 
-#include <QFontDatabase>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QFontDatabase>
 #include <QHash>
 #include <QItemDelegate>
 #include <QLineEdit>

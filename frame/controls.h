@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
@@ -37,6 +38,8 @@ public:
     explicit Label(QWidget* parent);
     QString caption() const { return text(); }
     void setCaption(const QString& t) { setText(t); }
+    // True when a handler waits for its click; a screen reader then sees a push button.
+    bool actsOnClick() const { return isSignalConnected(QMetaMethod::fromSignal(&Label::clicked)); }
 signals:
     void clicked();
 
@@ -61,6 +64,8 @@ public:
     void setPicture(const QString& name, bool stretch);
     const QString& pictureName() const { return name_; }
     const QPixmap& pixmap() const { return pixmap_; }
+    // True when a handler waits for its click; a screen reader then sees a push button.
+    bool actsOnClick() const { return isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked)); }
 signals:
     void clicked();
 
@@ -96,8 +101,7 @@ class AnswerBox : public QComboBox {
     Q_OBJECT
 public:
     // The font and colours come first, so the line edit takes them as it is made.
-    AnswerBox(QWidget* parent, const QFont& font, const std::optional<QColor>& text,
-              const std::optional<QColor>& base);
+    AnswerBox(QWidget* parent, const QFont& font, const std::optional<QColor>& text, const std::optional<QColor>& base);
     QString text() const { return currentText(); }
     void setText(const QString& t);
     // Adds an item unless the list has it already, so a list never grows without bound.

@@ -41,6 +41,7 @@ struct Ctl {
     int lineWidth = 1;       // lines and shape borders, in pixels
     ShapeKind shape = ShapeKind::Rectangle;
     bool filled = false;     // shapes: opaque back colour
+    QStringList heads;       // controls that this heading names for a screen reader
 
     Ctl font(double size, bool isBold = false) const { Ctl c = *this; c.pt = size; c.bold = isBold; return c; }
     Ctl arial() const { Ctl c = *this; c.face = Face::Arial; return c; }
@@ -60,6 +61,7 @@ struct Ctl {
     Ctl circle() const { Ctl c = *this; c.shape = ShapeKind::Circle; return c; }
     Ctl oval() const { Ctl c = *this; c.shape = ShapeKind::Oval; return c; }
     Ctl caption(const QString& t) const { Ctl c = *this; c.text = t; return c; }
+    Ctl heading(QStringList of) const { Ctl c = *this; c.heads = std::move(of); return c; }
 };
 
 // Command buttons are 13.5 pt unless a screen says otherwise.

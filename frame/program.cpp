@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "accessible.h"
 #include "screen.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ QString startScreenOf(const QString& program)
 
 Program::Program(const Edition& edition, const Platform& platform) : edition_(edition), platform_(platform)
 {
+    installAccessibility();
 }
 
 Program::~Program()

@@ -1,5 +1,7 @@
 #include "screen.h"
 
+#include "accessible.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -155,6 +157,7 @@ void Screen::loadWindow()
 
     wire();
     load();
+    nameByHeadings(*this, d);
 
     // The first control of the tab order that can take the focus has it when the screen opens.
     for (auto& [index, w] : order)

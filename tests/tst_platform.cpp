@@ -157,9 +157,10 @@ private slots:
         RealPlatform real;
         for (const char* name : {"../bin/dogri.wav", "./dogri.wav", "..\\bin\\dogri.wav", "/tmp/dogri.wav"}) {
             const QString command = QStringLiteral("play ") + QLatin1String(name);
-            QTest::ignoreMessage(QtWarningMsg,
-                                 qPrintable(QStringLiteral("media: no sound file \"%1\" in the program's folder")
-                                                .arg(QLatin1String(name))));
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                qPrintable(
+                    QStringLiteral("media: no sound file \"%1\" in the program's folder").arg(QLatin1String(name))));
             real.platform().media->execute(command);
         }
     }

@@ -370,14 +370,21 @@ void puzzlePicture(QPainter& p, int W, int H, const QStringList& motto)
     fitLines(p, QRectF(14, 90, W - 28, H - 104), motto, s, 0.2);
 }
 
+// The music switch of the chapter menu.
 PICTURE("course/speaker", 57, 46, Png)
 {
     speaker(p, QRectF(0, 0, W, H), false);
+    spokenAs({{"tk", "Saz"}, {"uz", "Musiqa"}, {"ru", "Музыка"}, {"kz", "Музыка"}, {"qq", "Muzıka"}});
 }
 
 PICTURE("course/speaker_off", 57, 46, Png)
 {
     speaker(p, QRectF(0, 0, W, H), true);
+    spokenAs({{"tk", "Sazy öçür"},
+              {"uz", "Musiqani o'chirish"},
+              {"ru", "Выключить музыку"},
+              {"kz", "Музыканы өшіру"},
+              {"qq", "Muzıkanı óshiriw"}});
 }
 
 PICTURE("course/birds", 137, 117, Png)

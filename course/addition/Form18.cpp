@@ -40,7 +40,7 @@ class Form18 : public SingleAnswerScreen {
         c.push_back(counter("Label8", 9960, 6360, 0x000000FF));
         c.push_back(counter("Label10", 7920, 7200, 0x0000C000));
         for (const Ctl& h : counterHeadings(
-                 lang,
+                 lang, {"Label6", "Label8", "Label10"},
                  {
                      {"Image50", 840, 6240, "course/heading_right_blue", "Label5", {840, 6240, 3195, 645}, 0x00FF0000},
                      {"Image49", 6480, 6240, "course/heading_wrong_red", "Label7", {6480, 6240, 3195, 645}, 0x000000FF},

@@ -47,7 +47,7 @@ class Form19 : public SingleAnswerScreen {
         c.push_back(counter("Label10", 13080, 0x0000C000));
         const quint32 totalHeading = lang == Lang::Russian ? 0x0080FFFF : 0x0000C000;
         for (const Ctl& h : counterHeadings(
-                 lang,
+                 lang, {"Label6", "Label8", "Label10"},
                  {
                      {"Image27",
                       480,

@@ -37,7 +37,7 @@ class Form4 : public SingleAnswerScreen {
         c.push_back(counter("Label8", 6480, 0x000000FF));
         c.push_back(counter("Label10", 7200, 0x0000C000));
         for (const Ctl& h : counterHeadings(
-                 lang,
+                 lang, {"Label6", "Label8", "Label10"},
                  {
                      {"Image50", 840, 5520, "course/heading_right_blue", "Label5", {600, 5640, 3795, 645}, 0x00FF0000},
                      {"Image49", 840, 6360, "course/heading_wrong_red", "Label7", {600, 6480, 3795, 645}, 0x000000FF},

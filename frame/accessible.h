@@ -1,0 +1,33 @@
+// What a screen reader learns of the screens.
+//
+// A picture or caption that acts on a click is a push button named by what it shows, with a
+// Press action that does what the click does; it still takes no focus. A caption's name is its
+// text. A picture's name is its spoken name from the generator: the words drawn into it, or the
+// name its paint function gives it. A row of the design that heads other controls (a counter's
+// heading, a column heading over answer boxes) gives them its words as their name.
+#pragma once
+#include "design.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace frame {
+
+class Screen;
+
+// Makes the pictures and captions of every screen known to screen readers as above; the
+// program calls it once, before its first screen.
+void installAccessibility();
+
+// The spoken name of a generated picture in a language (its code, as in picture names); empty
+// where it has none.
+QString spokenNameOf(const QString& picture, const QString& language);
+
+// The words a control shows: a caption's text, a picture's spoken name.
+QString wordsOf(const QWidget* control);
+
+// Names the controls that the design's heading rows head after the headings' words.
+void nameByHeadings(const Screen& screen, const Design& design);
+
+} // namespace frame
