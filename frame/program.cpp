@@ -121,6 +121,7 @@ int runProgram(int argc, char** argv, const char* editionName)
         return 1;
     }
     QApplication::setApplicationName(edition->name);
+    QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_ENTRY));
     loadBundledFonts();
     QApplication::setFont(designFont(Face::SansSerif, 8.25, false));
     QIcon icon;

@@ -3,6 +3,7 @@
 #include "program.h"
 #include "screen.h"
 
+#include <QSet>
 #include <QTest>
 #include <memory>
 
@@ -30,5 +31,12 @@ QWidget* find(frame::Screen& s, const QString& control);
 QString textOf(QWidget* w);
 // Clicks a control the way a pupil does; for pictures and labels at the control's centre.
 void clickControl(QWidget* w);
+
+// Processes of other programs: those running the program file at `path`, a new one among them
+// (0 if none came within 5 s), whether one still runs, and stopping one.
+QSet<qint64> processesOf(const QString& path);
+qint64 waitForNewProcess(const QString& path, const QSet<qint64>& before);
+bool isRunning(qint64 pid);
+void stopProcess(qint64 pid);
 
 } // namespace testing

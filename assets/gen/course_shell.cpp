@@ -531,38 +531,6 @@ PICTURE("course/apple_small", 60, 60, Png)
     apple(p, QRectF(0, 0, W, H));
 }
 
-// ------------------------------------------------------------ icons
-
-PICTURE("course/icon32", 32, 32, Png)
-{
-    const QRectF r(1, 1, 30, 30);
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, QColor(255, 240, 120));
-    g.setColorAt(1, QColor(255, 190, 0));
-    p.setPen(QPen(QColor(200, 120, 0), 1.5));
-    p.setBrush(g);
-    p.drawRoundedRect(r, 7, 7);
-    TextStyle one;
-    one.fill = QColor(225, 20, 30);
-    one.bold = true;
-    fitText(p, QRectF(2, 6, 10, 20), QStringLiteral("1"), one);
-    fitText(p, QRectF(20, 6, 10, 20), QStringLiteral("1"), one);
-    TextStyle plus;
-    plus.fill = QColor(20, 90, 220);
-    fitText(p, QRectF(11.5, 10, 9, 12), QStringLiteral("+"), plus);
-}
-
-PICTURE("course/icon16", 16, 16, Png)
-{
-    const QRectF r(0.5, 0.5, 15, 15);
-    p.setPen(QPen(QColor(200, 120, 0), 1));
-    p.setBrush(QColor(255, 215, 40));
-    p.drawRoundedRect(r, 4, 4);
-    TextStyle one;
-    one.fill = QColor(225, 20, 30);
-    fitText(p, QRectF(3, 2, 10, 12), QStringLiteral("1"), one);
-}
-
 // ------------------------------------------------------------ per edition
 
 REGISTER_ASSETS
