@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QSet>
 
-
 using namespace frame;
 using testing::isRunning;
 using testing::processesOf;
