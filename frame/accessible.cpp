@@ -138,13 +138,15 @@ QString wordsOf(const QWidget* control)
 
 void nameByHeadings(const Screen& screen, const Design& design)
 {
-    for (const Ctl& row : design.controls) {
-        if (row.heads.isEmpty())
+    for (const Ctl& heading : design.controls) {
+        if (!heading.role.endsWith(headingSuffix))
             continue;
-        const QString words = wordsOf(screen.control(row.name));
-        for (const QString& target : row.heads)
-            if (QWidget* w = screen.control(target))
-                w->setAccessibleName(words);
+        const QString headed = heading.role.chopped(headingSuffix.size());
+        const QString words = wordsOf(screen.control(heading.name));
+        for (const Ctl& row : design.controls)
+            if (row.role == headed && (heading.group < 0 || row.group == heading.group))
+                if (QWidget* w = screen.control(row.name))
+                    w->setAccessibleName(words);
     }
 }
 

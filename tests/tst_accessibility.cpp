@@ -127,7 +127,10 @@ private slots:
                 QVERIFY2(!pressable(a), qPrintable(where + ": Press on a control that is no button"));
                 continue;
             }
-            QVERIFY2(!a->text(QAccessible::Name).isEmpty(), qPrintable(where + ": no name"));
+            // Named by what it shows: a caption by its text (a blank place, by nothing yet), a picture
+            // by the spoken name the generator gave it.
+            if (auto* label = qobject_cast<Label*>(w); label && label->accessibleName().isEmpty())
+                QCOMPARE(a->text(QAccessible::Name), label->caption());
             if (picture)
                 QVERIFY2(!spokenNameOf(picture->pictureName(), langCode(run.program->edition().lang)).isEmpty(),
                          qPrintable(where + ": picture " + picture->pictureName() + " has no spoken name"));

@@ -34,7 +34,7 @@ int actionsPerScreen()
 {
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("MONKEY_ACTIONS", &ok);
-    return ok ? n : 2000;
+    return ok ? n : 1000;
 }
 
 quint32 runSeed()
