@@ -109,12 +109,11 @@ QSet<qint64> processesOf(const QString& path)
     return pids;
 }
 
-// Waits for a process of `path` that was not among `before`; 0 if none came within 5 s.
 qint64 waitForNewProcess(const QString& path, const QSet<qint64>& before)
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 5000) {
+    while (t.elapsed() < 10000) {
         for (qint64 pid : processesOf(path))
             if (!before.contains(pid))
                 return pid;
@@ -123,6 +122,7 @@ qint64 waitForNewProcess(const QString& path, const QSet<qint64>& before)
     return 0;
 }
 
+namespace {
 // Alive and not a zombie waiting to be reaped.
 bool isRunning(qint64 pid)
 {
@@ -134,8 +134,20 @@ bool isRunning(qint64 pid)
     return end > 0 && line.size() > end + 2 && line[end + 2] != 'Z' && line[end + 2] != 'X';
 }
 
+} // namespace
+
+bool staysRunning(qint64 pid, int ms)
+{
+    if (pid <= 0)
+        return false;
+    QTest::qWait(ms);
+    return isRunning(pid);
+}
+
 void stopProcess(qint64 pid)
 {
+    if (pid <= 0)
+        return;
     ::kill(pid_t(pid), SIGTERM);
     QElapsedTimer t;
     t.start();

@@ -32,11 +32,12 @@ QString textOf(QWidget* w);
 // Clicks a control the way a pupil does; for pictures and labels at the control's centre.
 void clickControl(QWidget* w);
 
-// Processes of other programs: those running the program file at `path`, a new one among them
-// (0 if none came within 5 s), whether one still runs, and stopping one.
+// Processes of other programs: those running the program file at `path`; a new one among them
+// (0 if none came within 10 s); whether one still runs after a while (a program that cannot
+// open ends at once); stopping one.
 QSet<qint64> processesOf(const QString& path);
 qint64 waitForNewProcess(const QString& path, const QSet<qint64>& before);
-bool isRunning(qint64 pid);
+bool staysRunning(qint64 pid, int ms = 300);
 void stopProcess(qint64 pid);
 
 } // namespace testing

@@ -110,8 +110,7 @@ private slots:
         QCOMPARE(launcher.exitCode(), 0);
         const qint64 pid = testing::waitForNewProcess(course, before);
         QVERIFY2(pid != 0, "the installed course program did not start");
-        QTest::qWait(300);
-        const bool stayed = testing::isRunning(pid);
+        const bool stayed = testing::staysRunning(pid);
         testing::stopProcess(pid);
         QVERIFY2(stayed, "the installed course program ended at once");
     }

@@ -8,9 +8,9 @@
 #include <QSet>
 
 using namespace frame;
-using testing::isRunning;
 using testing::processesOf;
 using testing::Run;
+using testing::staysRunning;
 using testing::stopProcess;
 using testing::waitForNewProcess;
 
@@ -289,8 +289,7 @@ private slots:
             QVERIFY(run.fakes.messages.texts.isEmpty());
             const qint64 pid = waitForNewProcess(course, before);
             QVERIFY2(pid != 0, "the course program did not start");
-            QTest::qWait(300);
-            const bool stayed = isRunning(pid); // it shows its start screen and waits
+            const bool stayed = staysRunning(pid); // it shows its start screen and waits
             stopProcess(pid);
             QVERIFY2(stayed, "the course program ended at once");
         }
@@ -303,8 +302,7 @@ private slots:
             QVERIFY(run.fakes.messages.texts.isEmpty());
             const qint64 pid = waitForNewProcess(launcher, before);
             QVERIFY2(pid != 0, "the launcher did not start");
-            QTest::qWait(300);
-            const bool stayed = isRunning(pid);
+            const bool stayed = staysRunning(pid);
             stopProcess(pid);
             QVERIFY2(stayed, "the launcher ended at once");
         }
