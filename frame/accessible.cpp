@@ -5,6 +5,7 @@
 #include "screen.h"
 
 #include <QAccessibleWidget>
+#include <algorithm>
 #include <cstring>
 
 namespace frame {
