@@ -198,7 +198,7 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 class Monkey {
 public:
-    Monkey(Run& run, const QString& screen, quint32 seed) : run_(run), screen_(screen), rng_(seed) {}
+    Monkey(Run& run, quint32 seed) : run_(run), rng_(seed) {}
 
     // One event; returns what it was.
     QString step()
@@ -332,7 +332,6 @@ private:
     }
 
     Run& run_;
-    QString screen_;
     QRandomGenerator rng_;
 };
 
@@ -401,7 +400,7 @@ private slots:
         Run run(edition);
         run.fakes.messages.onShow = [](const QString&) {};
         run.screen(screen).show();
-        Monkey monkey(run, screen, seed);
+        Monkey monkey(run, seed);
         std::deque<QString> last; // the latest events, for the failure message
         for (int i = 0; i < actionsPerScreen(); ++i) {
             const int endsBefore = run.ends;

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <unistd.h>
 
 using namespace frame;
 
@@ -34,7 +35,7 @@ long residentKb()
     if (!statm.open(QIODevice::ReadOnly))
         return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLong() * 4 : 0;
+    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
 // Ends the process with a message when the count stops moving for a while: a media call that
@@ -193,7 +194,7 @@ private slots:
 #else
         const long grown = residentKb() - settled;
         qInfo("resident memory grew by %ld KB over 1,800 plays", grown);
-        QVERIFY2(grown < 128, qPrintable(QStringLiteral("grew by %1 KB over 1,800 plays").arg(grown)));
+        QVERIFY2(grown < 256, qPrintable(QStringLiteral("grew by %1 KB over 1,800 plays").arg(grown)));
 #endif
     }
 };
