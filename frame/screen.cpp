@@ -51,6 +51,7 @@ void ScreenWindow::centre()
     QScreen* s = QGuiApplication::primaryScreen();
     if (!s)
         return;
+    centred_ = true;
     placedWithFrame_ = knownFrame();
     const QSize outer = size().grownBy(placedWithFrame_);
     // A window's position is that of its frame.
@@ -63,7 +64,7 @@ void ScreenWindow::moveEvent(QMoveEvent* e)
 {
     QWidget::moveEvent(e);
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (!frame.isNull() && frame != placedWithFrame_) {
+    if (centred_ && !frame.isNull() && frame != placedWithFrame_) {
         knownFrame() = frame;
         centre();
     }
@@ -163,8 +164,10 @@ void Screen::close()
 {
     if (!window_)
         return;
-    for (QTimer* t : std::as_const(timers_))
+    for (auto& [name, t] : timers_) {
         t->stop();
+        stoppedTimers_.push_back(std::move(t));
+    }
     ScreenWindow* w = window_;
     window_ = nullptr;
     controls_.clear();
@@ -182,6 +185,7 @@ bool isWindowed(Kind k)
 
 void Screen::loadWindow()
 {
+    stoppedTimers_.clear();
     const Design& d = design();
     const Edition& ed = program_.edition();
     window_ = new ScreenWindow(*this, d.window, ed.textOr(name_, {}, d.window.caption), ed.picture(d.window.picture));
@@ -222,7 +226,8 @@ void Screen::loadWindow()
             break;
         }
 
-    window_->centre();
+    if (!d.window.placedBySystem)
+        window_->centre();
 }
 
 void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place)
@@ -293,12 +298,13 @@ void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place
         break;
     }
     case Kind::Timer: {
-        auto* t = new QTimer(window_);
-        t->setObjectName(row.name);
-        t->setInterval(row.interval);
+        Timers* service = program_.platform().timers;
+        if (!service)
+            qFatal("%s: the platform has no timers for %s", qPrintable(name_), qPrintable(row.name));
+        std::unique_ptr<Timer> t = service->make(row.interval);
         if (row.enabled && row.interval > 0)
             t->start();
-        timers_.insert(row.name, t);
+        timers_[row.name] = std::move(t);
         return;
     }
     }
@@ -347,14 +353,28 @@ void Screen::onChange(const QString& name, std::function<void()> handler)
         qFatal("%s: %s is no box", qPrintable(name_), qPrintable(name));
 }
 
+Timer* Screen::timer(const QString& name) const
+{
+    auto it = timers_.find(name);
+    return it == timers_.end() ? nullptr : it->second.get();
+}
+
+std::vector<Timer*> Screen::timers() const
+{
+    std::vector<Timer*> all;
+    for (const auto& [name, t] : timers_)
+        all.push_back(t.get());
+    return all;
+}
+
 void Screen::onTimer(const QString& name, std::function<void()> handler)
 {
-    QTimer* t = timers_.value(name);
+    Timer* t = timer(name);
     if (!t) {
         reportUnknownControl(name_, name);
         return;
     }
-    QObject::connect(t, &QTimer::timeout, t, std::move(handler));
+    t->onTick(std::move(handler));
 }
 
 void Screen::switchTo(Screen& target, SwitchMode mode)

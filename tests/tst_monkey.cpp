@@ -1,7 +1,7 @@
 // Random events on every screen of every program, as a pupil makes them: clicks at points of the
 // window (whatever lies on top takes them), drop-down lists opened and items picked, typing
 // (long and non-Latin texts too), keys, the edition's access keys, closing the window by its
-// frame, and timers firing. After every event the program shows exactly one screen or has
+// frame, and the window timers' time passing. After every event the program shows exactly one screen or has
 // ended, and the counter labels read what the counts hold.
 //
 // Every run prints its seed first; MONKEY_SEED=<seed> replays it, MONKEY_ACTIONS=<n> sets the
@@ -212,27 +212,27 @@ public:
             return QStringLiteral("nothing to aim at");
         QWidget* w = targets[rng_.bounded(int(targets.size()))];
         const int what = rng_.bounded(100);
-        if (what < 50) {
+        if (what < 45) {
             const QPoint p = pointIn(w, rng_);
             const QString done = QStringLiteral("click at %1,%2 (on %3)").arg(p.x()).arg(p.y()).arg(w->objectName());
             clickAt(s->window(), p); // may close the screen and its controls
             return done;
         }
-        if (what < 54) {
+        if (what < 49) {
             const QPoint p(rng_.bounded(s->window()->width()), rng_.bounded(s->window()->height()));
             clickAt(s->window(), p);
             return QStringLiteral("click at %1,%2").arg(p.x()).arg(p.y());
         }
-        if (what < 70)
+        if (what < 62)
             return type(s, w);
-        if (what < 78)
+        if (what < 69)
             return openList(s, w);
-        if (what < 88)
+        if (what < 77)
             return key(s);
-        if (what < 96)
+        if (what < 84)
             return accessKey(s);
         if (what < 99)
-            return fireTimer(s);
+            return tick();
         s->window()->close();
         return QStringLiteral("frame close");
     }
@@ -313,24 +313,26 @@ private:
         return QStringLiteral("Alt+%1").arg(letter);
     }
 
-    // A running timer of the screen fires, as if its time had come.
-    QString fireTimer(Screen* s)
+public:
+    // Time passes for the window timers: one running timer of the program ticks as if its time
+    // had come, or the clock moves on by up to 12 seconds. Also while a message box waits.
+    QString tick()
     {
-        QList<QTimer*> running;
-        for (QTimer* t : s->timers())
-            if (t->isActive())
-                running << t;
-        std::sort(running.begin(), running.end(),
-                  [](QTimer* a, QTimer* b) { return a->objectName() < b->objectName(); });
-        if (running.isEmpty())
-            return key(s);
-        QTimer* t = running[rng_.bounded(int(running.size()))];
-        const QString done = QStringLiteral("timer %1").arg(t->objectName());
-        QTimerEvent event(t->timerId());
-        QCoreApplication::sendEvent(t, &event);
-        return done;
+        std::vector<FakeTimers::FakeTimer*> running;
+        for (Screen* s : run_.program->loadedScreens())
+            for (Timer* t : s->timers())
+                if (t->isRunning())
+                    running.push_back(static_cast<FakeTimers::FakeTimer*>(t));
+        if (!running.empty() && rng_.bounded(2) == 0) {
+            running[size_t(rng_.bounded(int(running.size())))]->fire();
+            return QStringLiteral("a timer ticks");
+        }
+        const int ms = rng_.bounded(12000);
+        run_.fakes.timers.advance(ms);
+        return QStringLiteral("%1 ms pass").arg(ms);
     }
 
+private:
     Run& run_;
     QRandomGenerator rng_;
 };
@@ -398,9 +400,13 @@ private slots:
         qstrncpy(replayLine, qPrintable(replay), sizeof replayLine);
 
         Run run(edition);
-        run.fakes.messages.onShow = [](const QString&) {};
-        run.screen(screen).show();
         Monkey monkey(run, seed);
+        QRandomGenerator whileMessage(seed);
+        run.fakes.messages.onShow = [&monkey, &whileMessage](const QString&) {
+            if (whileMessage.bounded(4) == 0)
+                monkey.tick();
+        };
+        run.screen(screen).show();
         std::deque<QString> last; // the latest events, for the failure message
         for (int i = 0; i < actionsPerScreen(); ++i) {
             const int endsBefore = run.ends;
