@@ -1,16 +1,12 @@
 #include "controls.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QCompleter>
 #include <QFontDatabase>
 #include <QHash>
-#include <QItemDelegate>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionComboBox>
-#include <QStylePainter>
+#include <QStyleOption>
 
 static void initFrameResources()
 {
@@ -80,102 +76,129 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
 }
 
-QPalette coloured(QPalette palette, const std::optional<QColor>& text, const std::optional<QColor>& base)
+AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent)
 {
-    if (text) {
-        palette.setColor(QPalette::WindowText, *text);
-        palette.setColor(QPalette::Text, *text);
-        palette.setColor(QPalette::ButtonText, *text);
-    }
-    if (base)
-        palette.setColor(QPalette::Base, *base);
-    return palette;
+    connect(this, &QLineEdit::textEdited, this, &AnswerBox::changed);
 }
 
-// A screen opens with several of these, so the box is built for speed: making it editable the
-// usual way builds its drop-down list at once and a completer that is thrown away, and a font
-// set afterwards is passed down to each part again. Here the list is made on its first opening,
-// looking as it would have.
-AnswerBox::AnswerBox(QWidget* parent, const QFont& font, const std::optional<QColor>& text,
-                     const std::optional<QColor>& base)
-    : QComboBox(parent)
+AnswerBox::~AnswerBox()
 {
-    setFont(font);
-    if (text || base)
-        setPalette(coloured(palette(), text, base));
-    // A line edit that has a completer gets none built over the list; this one, shared by every
-    // box and never used, is taken off again at once.
-    static QCompleter* const none = new QCompleter(qApp);
-    auto* edit = new QLineEdit(this);
-    edit->setCompleter(none);
-    setLineEdit(edit);
-    setCompleter(nullptr);
-    setInsertPolicy(QComboBox::NoInsert);
-    connect(edit, &QLineEdit::textEdited, this, &AnswerBox::changed);
-    building_ = false;
-}
-
-void AnswerBox::changeEvent(QEvent* e)
-{
-    // The box would build its list just to pass the first font on; the list takes it when made.
-    if (building_ && e->type() == QEvent::FontChange)
-        QWidget::changeEvent(e);
-    else
-        QComboBox::changeEvent(e);
-}
-
-namespace {
-// The one palette object of each set of colours in use. The style keeps what it has drawn for a
-// palette object, and a palette set on a control is a new object each time a screen opens.
-QPalette sharedPalette(const QPalette& palette)
-{
-    static QList<QPalette> inUse;
-    for (const QPalette& p : std::as_const(inUse))
-        if (p == palette)
-            return p;
-    if (inUse.size() < 64)
-        inUse.append(palette);
-    return palette;
-}
-} // namespace
-
-void AnswerBox::paintEvent(QPaintEvent*)
-{
-    // As the box paints itself, with its colours in their shared palette, so the frame is drawn
-    // once for every box of these colours.
-    QStylePainter painter(this);
-    painter.setPen(palette().color(QPalette::Text));
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    option.palette = sharedPalette(option.palette);
-    painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
-}
-
-void AnswerBox::showPopup()
-{
-    // The list an editable box shows: plain rows on the box's back colour, a scroll bar where
-    // the rows do not fit.
-    if (!listReady_) {
-        listReady_ = true;
-        view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        setItemDelegate(new QItemDelegate(this));
-    }
-    QComboBox::showPopup();
+    delete popup_;
 }
 
 void AnswerBox::setText(const QString& t)
 {
-    if (t == currentText())
+    if (t == text())
         return;
-    setEditText(t);
+    QLineEdit::setText(t);
     emit changed();
 }
 
 void AnswerBox::addOnce(const QString& item)
 {
-    if (findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+    if (findText(item) < 0)
         addItem(item);
+}
+
+void AnswerBox::setCurrentIndex(int index)
+{
+    if (index >= 0 && index < count())
+        QLineEdit::setText(items_[index]);
+}
+
+QRect AnswerBox::dropButton() const
+{
+    // narrow, as a drop-down box's button is, so that two digits at a large size still fit
+    const int w = qMin(qBound(13, height() * 2 / 5, 17), width() / 3);
+    return QRect(width() - w - 1, 1, w, height() - 2);
+}
+
+void AnswerBox::resizeEvent(QResizeEvent* e)
+{
+    QLineEdit::resizeEvent(e);
+    setTextMargins(0, 0, dropButton().width(), 0);
+}
+
+void AnswerBox::paintEvent(QPaintEvent* e)
+{
+    QLineEdit::paintEvent(e);
+    QPainter p(this);
+    const QRect b = dropButton();
+    QStyleOptionButton button;
+    button.initFrom(this);
+    button.rect = b;
+    style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &button, &p, this);
+    QStyleOption arrow;
+    arrow.initFrom(this);
+    const int side = qMax(5, b.width() / 2);
+    arrow.rect = QRect(b.center().x() - side / 2, b.center().y() - side / 2, side, side);
+    style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &p, this);
+}
+
+void AnswerBox::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && dropButton().contains(e->position().toPoint())) {
+        setFocus(Qt::MouseFocusReason);
+        isPopupVisible() ? hidePopup() : showPopup();
+        return;
+    }
+    QLineEdit::mousePressEvent(e);
+}
+
+void AnswerBox::keyPressEvent(QKeyEvent* e)
+{
+    // as in a drop-down box: F4 or Alt+Down opens the list, Up and Down pick the neighbour item
+    const bool alt = e->modifiers() & Qt::AltModifier;
+    if (e->key() == Qt::Key_F4 || (alt && e->key() == Qt::Key_Down)) {
+        showPopup();
+        return;
+    }
+    if (!alt && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) && count() > 0) {
+        const int at = findText(text());
+        const int next = at < 0 ? 0 : at + (e->key() == Qt::Key_Down ? 1 : -1);
+        setCurrentIndex(qBound(0, next, count() - 1));
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+bool AnswerBox::isPopupVisible() const
+{
+    return popup_ && popup_->isVisible();
+}
+
+void AnswerBox::showPopup()
+{
+    if (count() == 0 || !isEnabled())
+        return;
+    auto* list = qobject_cast<QListWidget*>(popup_);
+    if (!list) {
+        list = new QListWidget;
+        list->setWindowFlags(Qt::Popup);
+        list->setFont(font());
+        list->addItems(items_);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        const auto pick = [this](QListWidgetItem* item) {
+            setCurrentIndex(item->listWidget()->row(item));
+            hidePopup();
+        };
+        connect(list, &QListWidget::itemClicked, this, pick);
+        connect(list, &QListWidget::itemActivated, this, pick);
+        popup_ = list;
+    }
+    const int shown = qMin(count(), 10);
+    const int rowHeight = list->sizeHintForRow(0);
+    list->resize(width(), rowHeight * shown + 2 * list->frameWidth());
+    list->setCurrentRow(qMax(0, findText(text())));
+    list->move(mapToGlobal(QPoint(0, height())));
+    list->show();
+    list->setFocus(Qt::PopupFocusReason);
+}
+
+void AnswerBox::hidePopup()
+{
+    if (popup_)
+        popup_->hide();
 }
 
 Line::Line(QWidget* parent, QPoint from, QPoint to, const QColor& colour, int width)

@@ -28,12 +28,19 @@ void ScreenWindow::closeByProgram()
     deleteLater();
 }
 
-void ScreenWindow::paintEvent(QPaintEvent*)
+void ScreenWindow::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    p.fillRect(rect(), back_);
-    if (!picture_.isNull())
-        p.drawPixmap(0, 0, picture_); // own size, cut off at the edges
+    // Only the rectangles that need it: a clip of many holes (one per opaque control) makes
+    // painting the whole window in one call slow.
+    const bool covered = !picture_.isNull() && !picture_.hasAlphaChannel() && picture_.width() >= width() &&
+                         picture_.height() >= height();
+    for (const QRect& r : e->region()) {
+        if (!covered)
+            p.fillRect(r, back_);
+        if (!picture_.isNull())
+            p.drawPixmap(r.topLeft(), picture_, r); // own size, cut off at the edges
+    }
 }
 
 namespace {
@@ -234,8 +241,6 @@ void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place
 {
     QWidget* parent = window_;
     const QRect box = pxRect(place.x(), place.y(), place.width(), place.height());
-    const std::optional<QColor> fore = row.fore ? std::optional(bgr(*row.fore)) : std::nullopt;
-    const std::optional<QColor> back = row.back ? std::optional(bgr(*row.back)) : std::nullopt;
     QWidget* w = nullptr;
     switch (row.kind) {
     case Kind::Button: {
@@ -278,7 +283,7 @@ void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place
         break;
     }
     case Kind::Combo: {
-        auto* c = new AnswerBox(parent, designFont(row.face, row.pt, row.bold), fore, back);
+        auto* c = new AnswerBox(parent);
         c->addItems(row.items);
         c->setEditText(text);
         w = c;
@@ -312,11 +317,20 @@ void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place
     if (row.kind != Kind::Line && !(row.kind == Kind::Picture)) {
         w->setGeometry(box);
     }
-    if (row.kind == Kind::Button || row.kind == Kind::Label || row.kind == Kind::TextBox) {
+    if (row.kind != Kind::Line && row.kind != Kind::Shape && row.kind != Kind::Picture) {
         w->setFont(designFont(row.face, row.pt, row.bold));
-        const std::optional<QColor> base = row.kind == Kind::TextBox ? back : std::nullopt;
-        if (fore || base)
-            w->setPalette(coloured(w->palette(), fore, base));
+        if (row.fore) {
+            QPalette pal = w->palette();
+            pal.setColor(QPalette::WindowText, bgr(*row.fore));
+            pal.setColor(QPalette::Text, bgr(*row.fore));
+            pal.setColor(QPalette::ButtonText, bgr(*row.fore));
+            w->setPalette(pal);
+        }
+        if (row.back && (row.kind == Kind::TextBox || row.kind == Kind::Combo)) {
+            QPalette pal = w->palette();
+            pal.setColor(QPalette::Base, bgr(*row.back));
+            w->setPalette(pal);
+        }
     }
     if (!isWindowed(row.kind))
         w->setFocusPolicy(Qt::NoFocus);

@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QStyleOptionComboBox>
 #include <QTimerEvent>
 #include <QWindow>
 #include <cstdio>
@@ -240,9 +239,7 @@ public:
 private:
     QString type(Screen* s, QWidget* w)
     {
-        QLineEdit* edit = qobject_cast<QLineEdit*>(w);
-        if (auto* box = qobject_cast<AnswerBox*>(w))
-            edit = box->lineEdit();
+        auto* edit = qobject_cast<QLineEdit*>(w); // text boxes and answer boxes
         if (!edit)
             return key(s);
         const QString t = texts[rng_.bounded(int(texts.size()))];
@@ -256,25 +253,23 @@ private:
         return done;
     }
 
-    // A click on the arrow of a drop-down box opens its list.
+    // A click on the drop button at the right end of an answer box opens its list.
     QString openList(Screen* s, QWidget* w)
     {
         auto* box = qobject_cast<AnswerBox*>(w);
         if (!box)
             return type(s, w);
-        QStyleOptionComboBox option;
-        option.initFrom(box);
-        option.editable = true;
-        const QRect arrow = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
         const QString done = QStringLiteral("open the list of %1").arg(box->objectName());
-        clickAt(s->window(), box->mapTo(s->window(), arrow.center()));
+        clickAt(s->window(), box->mapTo(s->window(), QPoint(box->width() - 4, box->height() / 2)));
         return done;
     }
 
     // With a list open: pick an item as a pupil does, or close it.
     QString inPopup(QWidget* popup)
     {
-        auto* view = popup->findChild<QAbstractItemView*>();
+        auto* view = qobject_cast<QAbstractItemView*>(popup);
+        if (!view)
+            view = popup->findChild<QAbstractItemView*>();
         const int what = rng_.bounded(10);
         if (view && view->model() && view->model()->rowCount() > 0 && what < 7) {
             const QModelIndex item = view->model()->index(rng_.bounded(view->model()->rowCount()), 0);

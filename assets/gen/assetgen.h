@@ -61,6 +61,7 @@ struct SoundDef {
 // code ("tk", "uz", "ru", "kz", "qq").
 void spokenAs(const QString& name);
 void spokenAs(std::initializer_list<std::pair<const char*, const char*>> byLanguage);
+void spokenAs(const QString& language, const QString& name);
 // Called by the text helpers with the words they draw.
 void wordsDrawn(const QString& words);
 

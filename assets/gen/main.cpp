@@ -58,9 +58,14 @@ void spokenAs(const QString& name)
 
 void spokenAs(std::initializer_list<std::pair<const char*, const char*>> byLanguage)
 {
+    for (const auto& [code, name] : byLanguage)
+        spokenAs(QString::fromUtf8(code), QString::fromUtf8(name));
+}
+
+void spokenAs(const QString& language, const QString& name)
+{
     if (drawing)
-        for (const auto& [code, name] : byLanguage)
-            drawing->byLanguage.emplace_back(QString::fromUtf8(code), QString::fromUtf8(name));
+        drawing->byLanguage.emplace_back(language, name);
 }
 
 void wordsDrawn(const QString& words)
