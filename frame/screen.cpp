@@ -16,7 +16,11 @@ ScreenWindow::ScreenWindow(Screen& screen, const Form& form, const QString& capt
 {
     setObjectName(screen.name());
     setWindowTitle(caption);
-    setFixedSize(px(form.width), px(form.height));
+    const QSize client(px(form.width), px(form.height));
+    if (windowFrameOf(screen.program().edition().program) == WindowFrame::Sizable)
+        resize(client);
+    else
+        setFixedSize(client);
     if (!picture.isEmpty())
         picture_ = resourcePicture(picture);
 }
@@ -65,13 +69,17 @@ void ScreenWindow::centre()
     move(s->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
 }
 
-// A window manager frames a window only once it shows, and moves it as it does: the window is
-// then placed again for the frame it has.
+// A window manager frames a window only once it shows, and moves it as it does: the first time,
+// the window is placed again for the frame it has. Later moves are the pupil's or the window
+// manager's (maximising) and stay.
 void ScreenWindow::moveEvent(QMoveEvent* e)
 {
     QWidget::moveEvent(e);
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (centred_ && !frame.isNull() && frame != placedWithFrame_) {
+    if (!centred_ || framed_ || frame.isNull())
+        return;
+    framed_ = true;
+    if (frame != placedWithFrame_ && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         knownFrame() = frame;
         centre();
     }
@@ -253,10 +261,7 @@ void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place
         auto* l = new Label(parent);
         l->setText(text);
         l->setAlignment(row.align | Qt::AlignTop);
-        if (row.border) {
-            l->setFrameShape(QFrame::Box);
-            l->setLineWidth(1);
-        }
+        l->setSingleBorder(row.border);
         if (!row.transparent) {
             l->setAutoFillBackground(true);
             QPalette pal = l->palette();
@@ -278,7 +283,8 @@ void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place
     case Kind::TextBox: {
         auto* t = new TextBox(parent);
         t->setText(text);
-        t->setAlignment(row.align | Qt::AlignVCenter);
+        // A single-line text box writes its line at the top, level with the labels beside it.
+        t->setAlignment(row.align | Qt::AlignTop);
         w = t;
         break;
     }

@@ -16,7 +16,8 @@ namespace frame {
 class Program;
 class Screen;
 
-// The window of a loaded screen: a fixed client area, its back colour and background picture.
+// The window of a loaded screen: its client area, back colour and background picture. The
+// picture keeps its own size from the top left corner; the back colour fills the rest.
 class ScreenWindow : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +38,7 @@ private:
     QPixmap picture_;
     bool closingByProgram_ = false;
     bool centred_ = false;     // the program places it, in the middle of the screen
+    bool framed_ = false;      // the window manager has framed it
     QMargins placedWithFrame_; // the frame's widths when the window was last centred
 };
 

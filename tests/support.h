@@ -49,4 +49,9 @@ qint64 waitForNewProcess(const QString& path, const QSet<qint64>& before);
 bool staysRunning(qint64 pid, int ms = 300);
 void stopProcess(qint64 pid);
 
+// Grows the window of a shown screen from its frame and maximises it: every control keeps its
+// place, the design's client area looks exactly as before, and the rest of the larger client
+// area shows the window's back colour.
+void checkSizableWindow(frame::Screen& s);
+
 } // namespace testing
