@@ -367,10 +367,9 @@ private slots:
     {
         std::printf("monkey: MONKEY_SEED=%u\n", runSeed());
         testlibHandler = qInstallMessageHandler(quietHandler);
-        // Nothing may depend on how fast the machine runs the events: no double clicks, and a
-        // list that opens at once and takes the click that picks an item at once.
+        // Nothing may depend on how fast the machine runs the events: two clicks at one place are
+        // never a double click.
         QApplication::setDoubleClickInterval(0);
-        QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
 #ifdef MONKEY_SANITIZED
         __sanitizer_set_death_callback(printReplayLine);
 #endif
