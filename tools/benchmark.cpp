@@ -1,4 +1,5 @@
-// Prints, for every registered screen, the median time to load and show it and to close it.
+// Prints, for every registered screen, the median time to load and show it and to close it,
+// and marks each screen that takes longer than its budget to load and show.
 #include "fake_platform.h"
 #include "program.h"
 #include "screen.h"
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace {
+constexpr double budgetMs = 2.0;
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -27,6 +30,7 @@ int main(int argc, char** argv)
     QApplication::setFont(frame::designFont(frame::Face::SansSerif, 8.25, false));
     const int repeats = 15;
     double worst = 0;
+    int over = 0;
     std::printf("%-16s %-8s %10s %10s\n", "edition", "screen", "show ms", "close ms");
     for (const frame::Edition& e : frame::editions()) {
         frame::FakePlatform fakes;
@@ -47,9 +51,11 @@ int main(int argc, char** argv)
             }
             const double show = median(shows);
             worst = std::max(worst, show);
-            std::printf("%-16s %-8s %10.2f %10.2f\n", qPrintable(e.name), qPrintable(name), show, median(closes));
+            over += show > budgetMs;
+            std::printf("%-16s %-8s %10.2f %10.2f%s\n", qPrintable(e.name), qPrintable(name), show, median(closes),
+                        show > budgetMs ? "  over budget" : "");
         }
     }
-    std::printf("slowest median show: %.2f ms\n", worst);
+    std::printf("slowest median show: %.2f ms; %d screens over the %.0f ms budget\n", worst, over, budgetMs);
     return 0;
 }
