@@ -5,28 +5,27 @@
 #include "distinct_draw.h"
 #include "geometry.h"
 #include "number_houses.h"
-#include "value_of_text.h"
 
 #include <QApplication>
-#include <cmath>
 
 using namespace frame;
 using testing::Run;
 
 namespace {
 
-const QStringList courseEditions = {"Kelvora_turkm", "Kelvora_uzb", "Kelvora_rus", "Kelvora_qaz"};
+using testing::courseEditions;
+using testing::fractionFor;
+using testing::shown;
 
-// A fraction that NumberDraw turns into n.
-float fractionFor(int n)
-{
-    return (n - 1) / 10.0f + 0.05f;
-}
-
+// The numbers that the next draws take, on the test doubles alone.
 void script(FakePlatform& fakes, std::initializer_list<int> numbers)
 {
     for (int n : numbers)
         fakes.random.script.push_back(fractionFor(n));
+}
+void script(Run& run, std::initializer_list<int> numbers)
+{
+    testing::scriptNumbers(run, numbers);
 }
 
 // The picture of the addition menu that opens each screen.
@@ -48,10 +47,6 @@ Screen& open(Run& run, const QString& screen)
     return run.screen(screen);
 }
 
-bool shown(Screen& s, const QString& c)
-{
-    return !s.control(c)->isHidden();
-}
 bool enabled(Screen& s, const QString& c)
 {
     return s.control(c)->isEnabled();
@@ -104,37 +99,6 @@ exercise::AnswerCounts& counts(Run& run)
 class AdditionTest : public QObject {
     Q_OBJECT
 private slots:
-    // A text with no digit never stands for a number, not even for 0.
-    void answerValueReadings_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("value"); // NaN: equals no answer
-        const double none = std::nan("");
-        QTest::newRow("digit") << "7" << 7.0;
-        QTest::newRow("leading blank") << " 7" << 7.0;
-        QTest::newRow("list item with blanks") << "  1 " << 1.0;
-        QTest::newRow("letters after") << "7abc" << 7.0;
-        QTest::newRow("leading zero") << "07" << 7.0;
-        QTest::newRow("decimal") << "7.0" << 7.0;
-        QTest::newRow("zero") << "0" << 0.0;
-        QTest::newRow("letters before a digit") << "a7" << 0.0;
-        QTest::newRow("beyond double range") << "1e999" << none;
-        QTest::newRow("letters") << "abc" << none;
-        QTest::newRow("lone blank") << " " << none;
-        QTest::newRow("sign alone") << "-" << none;
-        QTest::newRow("point alone") << "." << none;
-    }
-    void answerValueReadings()
-    {
-        QFETCH(QString, text);
-        QFETCH(double, value);
-        const double read = exercise::answerValue(text);
-        if (std::isnan(value))
-            QVERIFY2(std::isnan(read), qPrintable(QString::number(read)));
-        else
-            QCOMPARE(read, value);
-    }
-
     // Several different numbers: the whole set is drawn again until it passes, one reseed.
     void differentNumbers()
     {
@@ -258,7 +222,7 @@ private slots:
         QCOMPARE(shownOf(s, smiles + sads + cups + correct + QStringList{"Label12"}), QString(13, u'0'));
         QCOMPARE(text(s, "Label11"), QString("1"));
 
-        script(run.fakes, {2, 5, 7});
+        script(run, {2, 5, 7});
         run.click("Form10", "Command3");
         QCOMPARE(shownOf(s, {"Command3", "Command2"}), QString("01"));
         QVERIFY(enabled(s, "Command1"));
@@ -285,7 +249,7 @@ private slots:
         QVERIFY(run.fakes.media.commands.isEmpty());
 
         // again: the feedback goes, the boxes empty, the counts stay
-        script(run.fakes, {1, 2, 3});
+        script(run, {1, 2, 3});
         run.click("Form10", "Command2");
         QCOMPARE(shownOf(s, smiles + sads + cups + correct + QStringList{"Label12"}), QString(13, u'0'));
         QCOMPARE(texts(s, boxes), QStringList({"", "", ""}));
@@ -304,7 +268,7 @@ private slots:
         QCOMPARE(texts(s, names("Label", 7, 3)), QStringList({"", "", ""}));
         QCOMPARE(texts(s, boxes), QStringList({"2", "3", "4"}));
         QVERIFY(!enabled(s, "Command1"));
-        script(run.fakes, {8, 1, 2, /**/ 3, 2, 1});
+        script(run, {8, 1, 2, /**/ 3, 2, 1});
         run.click("Form10", "Command2");
         QCOMPARE(texts(s, names("Label", 7, 3)), QStringList({"3", "2", "1"}));
         QVERIFY(enabled(s, "Command1"));
@@ -331,7 +295,7 @@ private slots:
         QVERIFY(!shown(s, "Label14"));
         QVERIFY(!enabled(s, "Command1"));
 
-        script(run.fakes, {3, 2, 1, 4, 5});
+        script(run, {3, 2, 1, 4, 5});
         run.click("Form12", "Command3");
         QVERIFY(shown(s, "Command2") && !shown(s, "Command3"));
         s.cbo("Combo1")->setCurrentIndex(2); // the list item "3  "
@@ -346,7 +310,7 @@ private slots:
         QVERIFY(!enabled(s, "Command1"));
 
         // again hides the correct answers, but the heading stays over the empty column
-        script(run.fakes, {6, 7, 8, 9, 1});
+        script(run, {6, 7, 8, 9, 1});
         run.click("Form12", "Command2");
         QCOMPARE(shownOf(s, QStringList{"Label14"} + correct), QString("100000"));
         QCOMPARE(texts(s, boxes), QStringList(5, QString()));
@@ -358,7 +322,7 @@ private slots:
         QCOMPARE(texts(s, numbers), QStringList(5, QString()));
         QCOMPARE(texts(s, boxes), QStringList({"7", "8", "9", "10", "2"}));
         QVERIFY(!enabled(s, "Command1"));
-        script(run.fakes, {6, 5, 4, 3, 2});
+        script(run, {6, 5, 4, 3, 2});
         run.click("Form12", "Command2");
         QVERIFY(enabled(s, "Command1"));
 
@@ -382,37 +346,37 @@ private slots:
         s.cbo("Combo1")->setText("x");
 
         // house 3 repeats a number, so houses 3 to 5 are drawn again; houses 1 and 2 keep theirs
-        script(run.fakes, {6,
-                           1,
-                           2,
-                           /**/ 8,
-                           1,
-                           2,
-                           3,
-                           /**/ 10,
-                           10,
-                           1,
-                           2,
-                           3,
-                           /**/ 9,
-                           1,
-                           2,
-                           3,
-                           /**/ 7,
-                           1,
-                           2,
-                           /* again from house 3 */ 10,
-                           1,
-                           2,
-                           3,
-                           4,
-                           /**/ 9,
-                           1,
-                           2,
-                           3,
-                           /**/ 7,
-                           1,
-                           2});
+        script(run, {6,
+                     1,
+                     2,
+                     /**/ 8,
+                     1,
+                     2,
+                     3,
+                     /**/ 10,
+                     10,
+                     1,
+                     2,
+                     3,
+                     /**/ 9,
+                     1,
+                     2,
+                     3,
+                     /**/ 7,
+                     1,
+                     2,
+                     /* again from house 3 */ 10,
+                     1,
+                     2,
+                     3,
+                     4,
+                     /**/ 9,
+                     1,
+                     2,
+                     3,
+                     /**/ 7,
+                     1,
+                     2});
         run.click("Form26", "Command3");
         QCOMPARE(run.fakes.random.draws, 31);
         QCOMPARE(texts(s, {"Label1", "Label2", "Label3", "Label5", "Label10", "Label14", "Label16", "Label21"}),
@@ -443,7 +407,7 @@ private slots:
         QCOMPARE(back(s, "Combo1"), yellow);
 
         // again: white empty boxes, the cups stay until a check; an empty box stops that check
-        script(run.fakes, {6, 1, 2, 8, 1, 2, 3, 10, 1, 2, 3, 4, 9, 1, 2, 3, 7, 1, 2});
+        script(run, {6, 1, 2, 8, 1, 2, 3, 10, 1, 2, 3, 4, 9, 1, 2, 3, 7, 1, 2});
         run.click("Form26", "Command2");
         QCOMPARE(texts(s, boxes), QStringList(19, QString()));
         QCOMPARE(back(s, "Combo1"), white);
@@ -655,7 +619,7 @@ private slots:
         QVERIFY(!enabled(s, "Command16"));
         QCOMPARE(shownOf(s, {"Image2", "Image3"}), QString("00"));
 
-        script(run.fakes, {7, 3}); // 7 is above the whole 4
+        script(run, {7, 3}); // 7 is above the whole 4
         run.click("Form2", "Command2");
         QCOMPARE(texts(s, example), QStringList({"4", "3", "?"}));
         QVERIFY(enabled(s, "Command16") && !shown(s, "Command2"));
@@ -673,7 +637,7 @@ private slots:
         QCOMPARE(texts(s, panel), QStringList({"1", "0", "1"}));
         QVERIFY(!enabled(s, "Command16"));
 
-        script(run.fakes, {4});
+        script(run, {4});
         run.click("Form2", "Command17");
         QCOMPARE(texts(s, example), QStringList({"4", "4", "?"}));
         QCOMPARE(shownOf(s, {"Image2", "Image3"}), QString("00"));
@@ -688,7 +652,7 @@ private slots:
         QCOMPARE(texts(s, example), QStringList({"10", "", "?"}));
         QCOMPARE(shownOf(s, {"Image2", "Image3"}), QString("00"));
         QCOMPARE(run.fakes.beeper.count, 0);
-        script(run.fakes, {10});
+        script(run, {10});
         run.click("Form2", "Command17");
         QCOMPARE(text(s, "Label5"), QString("10"));
 
@@ -787,7 +751,7 @@ private slots:
         run.click("Form25", "Image6");
         QCOMPARE(run.fakes.beeper.count, 1);
         QCOMPARE(text(s, "Label9"), QString("10"));
-        script(run.fakes, {3, 3, 1, 2, /**/ 4, 7, 10, 1});
+        script(run, {3, 3, 1, 2, /**/ 4, 7, 10, 1});
         run.click("Form25", "Command3");
         QCOMPARE(texts(s, parts), QStringList({"4", "7", "10", "1"}));
 
@@ -807,7 +771,7 @@ private slots:
         QCOMPARE(texts(s, parts), QStringList(4, QString()));
         QCOMPARE(text(s, "Combo1"), QString("  6"));
         QCOMPARE(shownOf(s, smiles), QString("1110"));
-        script(run.fakes, {5, 4, 3, 2});
+        script(run, {5, 4, 3, 2});
         run.click("Form25", "Command2");
         QCOMPARE(shownOf(s, smiles + sads), QString(8, u'0'));
         QCOMPARE(texts(s, boxes), QStringList(4, QString()));
@@ -816,7 +780,7 @@ private slots:
         QCOMPARE(texts(s, {"Label11", "Label13"}), QStringList({"7", "1"}));
 
         // a whole chosen between the draw and the check: nothing can be judged
-        script(run.fakes, {1, 2, 3, 4});
+        script(run, {1, 2, 3, 4});
         run.click("Form25", "Command2");
         run.click("Form25", "Image2");
         QVERIFY(!enabled(s, "Command1"));
@@ -824,7 +788,7 @@ private slots:
         run.click("Form25", "Command4");
         QCOMPARE(texts(s, {"Label11", "Label13"}), QStringList({"", ""}));
         QCOMPARE(counts(run).right, qint16(7));
-        script(run.fakes, {5, 4, 3, 2}); // the whole is 6
+        script(run, {5, 4, 3, 2}); // the whole is 6
         run.click("Form25", "Command2");
         fill(s, boxes, {"1", "2", "abc", " "});
         run.click("Form25", "Command1");
@@ -850,7 +814,7 @@ private slots:
         QFETCH(bool, right);
         Run run("Kelvora_turkm");
         Screen& s = open(run, "Form25");
-        script(run.fakes, {5, 1, 2, 3});
+        script(run, {5, 1, 2, 3});
         run.click("Form25", "Command3");
         fill(s, names("Combo", 1, 4), {answer, "4", "3", "2"});
         run.click("Form25", "Command1");

@@ -2,6 +2,7 @@
 // to 4 with a coloured digit (and hears the beep); a card of n dots stands beside "+ n", and a
 // card of dots under each column. Check can be pressed as often as the pupil likes and counts
 // the right and wrong boxes of that check alone.
+#include "accessible.h"
 #include "fixed_numbers.h"
 
 using namespace frame;
@@ -59,10 +60,11 @@ class Form3 : public FixedNumbersScreen {
             bold(rightCount("Label11", 5760,  7320)),
             bold(wrongCount("Label12", 11280, 7320)),
             bold(label(   "Label9",    kazakh ? 1680 : 2040, kazakh ? 7320 : 7440, kazakh ? 3855 : 3615, 495)
-                .clear().color(0x00FFFFFF)),
-            lang == Lang::Turkmen
+                .clear().color(0x00FFFFFF)).as(headingOf(role::countRight)),
+            (lang == Lang::Turkmen
                 ? picture("Image49",   7800,  7320, "course/heading_wrong_red")
-                : bold(label("Label10", kazakh ? 7320 : 7080, kazakh ? 7320 : 7440, 4215, 495).clear().color(0x000000FF)),
+                : bold(label("Label10", kazakh ? 7320 : 7080, kazakh ? 7320 : 7440, 4215, 495).clear().color(0x000000FF)))
+                .as(headingOf(role::countWrong)),
             picture(      "Image28",   russian ? 5400 : 5070, 120, "course/title_add@"),
             picture(      "Image27",   1800,  720,  "course/bird_big"),
         }};
