@@ -15,7 +15,7 @@ static const frame::TextTable texts("course", frame::courseLangs, {
     {"Form2",                                                                         "Command16", check},
     {"Form3",                                                                         "Command11", check},
     {{"Form12", "Form25", "Form26"},                                                 "Command3",  start},
-    {"Form10",                                                                        "Command3",  {"B&aslamak", "&Boshlash", "Н&ачать", "&Бастау"}},
+    {"Form10",                                                                        "Command3",  startSh},
     {"Form2",                                                                         "Command2",  start},
     {{"Form7", "Form10", "Form12", "Form25", "Form26"},                              "Command2",  again},
     {"Form2",                                                                         "Command17", again},
