@@ -21,6 +21,7 @@ struct AnswerTable {
     QStringList items;         // every box's list
     QStringList blankCells;    // the blank cells' names, in the order of their places row by row
     std::map<int, QPoint> off; // boxes (numbered from 1) that stand off their place
+    int firstTab = 0;          // the first box's tab index; the boxes take the ones after it
 
     // The boxes ComboK, numbered row by row and left to right, with the text each expects: the
     // result in decimal digits, no blanks.
