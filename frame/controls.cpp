@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
+#include <algorithm>
 
 static void initFrameResources()
 {
@@ -276,13 +277,72 @@ QString familyOf(Face face)
 
 QFont designFont(Face face, double pt, bool bold)
 {
+    // a screen asks for a handful of fonts many times over
+    static std::vector<std::pair<ControlFont, QFont>> made;
+    const ControlFont key{face, pt, bold};
+    for (const auto& [k, font] : made)
+        if (k == key)
+            return font;
     QFont f;
     // Letters that a face lacks come from DejaVu Sans, which every build carries.
     f.setFamilies({familyOf(face), QStringLiteral("DejaVu Sans")});
     f.setPixelSize(fontPixels(pt));
     f.setBold(bold);
     f.setStyleStrategy(QFont::PreferAntialias);
+    made.emplace_back(key, f);
     return f;
+}
+
+namespace {
+bool hasFont(Kind k)
+{
+    return k == Kind::Button || k == Kind::Label || k == Kind::TextBox || k == Kind::Combo;
+}
+} // namespace
+
+ControlFont commonFont(const Design& design)
+{
+    std::vector<std::pair<ControlFont, int>> counts;
+    for (const Ctl& row : design.controls) {
+        if (!hasFont(row.kind))
+            continue;
+        const ControlFont f{row.face, row.pt, row.bold};
+        auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == f; });
+        if (it == counts.end())
+            counts.emplace_back(f, 1);
+        else
+            ++it->second;
+    }
+    auto most = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    return most == counts.end() ? ControlFont{} : most->first;
+}
+
+QPalette controlPalette(const QPalette& window, Kind kind, std::optional<QColor> fore, std::optional<QColor> back)
+{
+    struct Made {
+        qint64 window;
+        bool caption;
+        std::optional<QColor> fore, back;
+        QPalette palette;
+    };
+    static std::vector<Made> made;
+    // one window palette at a time: the application's
+    if (!made.empty() && made.front().window != window.cacheKey())
+        made.clear();
+    const bool caption = kind == Kind::Label;
+    for (const Made& m : made)
+        if (m.window == window.cacheKey() && m.caption == caption && m.fore == fore && m.back == back)
+            return m.palette;
+    QPalette pal = window;
+    if (fore) {
+        pal.setColor(QPalette::WindowText, *fore);
+        pal.setColor(QPalette::Text, *fore);
+        pal.setColor(QPalette::ButtonText, *fore);
+    }
+    if (back)
+        pal.setColor(caption ? QPalette::Window : QPalette::Base, *back);
+    made.push_back({window.cacheKey(), caption, fore, back, pal});
+    return pal;
 }
 
 void loadBundledFonts()

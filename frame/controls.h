@@ -187,8 +187,20 @@ private:
     int borderWidth_ = 1;
 };
 
+// A control's font as its design row names it.
+struct ControlFont {
+    Face face = Face::SansSerif;
+    double pt = 8.25;
+    bool bold = false;
+    friend bool operator==(const ControlFont&, const ControlFont&) = default;
+};
 // A control's font at its design size, in the bundled face that stands for the named one.
 QFont designFont(Face face, double pt, bool bold);
+// The font that most rows of a design take (a window's font, which its controls inherit).
+ControlFont commonFont(const Design& design);
+// A control's palette: its window's with the design's text colour (fore) and back colour (a
+// caption's background, a box's field). Controls of the same colours share one palette.
+QPalette controlPalette(const QPalette& window, Kind kind, std::optional<QColor> fore, std::optional<QColor> back);
 // Loads the bundled fonts once; every program calls it before its first screen.
 void loadBundledFonts();
 QString familyOf(Face face);

@@ -204,19 +204,23 @@ void Screen::loadWindow()
     const Design& d = design();
     const Edition& ed = program_.edition();
     window_ = new ScreenWindow(*this, d.window, ed.textOr(name_, {}, d.window.caption), ed.picture(d.window.picture));
+    // The font that most controls take is the window's, and they inherit it; only the others
+    // set their own.
+    const ControlFont common = commonFont(d);
+    window_->setFont(designFont(common.face, common.pt, common.bold));
 
-    for (const Ctl& row : d.controls) {
-        const QRect place = ed.place(name_, row.name).value_or(QRect(row.left, row.top, row.width, row.height));
-        makeControl(row, ed.textOr(name_, row.name, row.text), place);
-    }
-
-    // Stacking: the row written first lies on top, and buttons and boxes above the rest.
-    for (auto it = d.controls.rbegin(); it != d.controls.rend(); ++it)
-        if (!isWindowed(it->kind) && controls_.contains(it->name))
-            controls_[it->name]->raise();
-    for (auto it = d.controls.rbegin(); it != d.controls.rend(); ++it)
-        if (isWindowed(it->kind) && controls_.contains(it->name))
-            controls_[it->name]->raise();
+    for (const Ctl& row : d.controls)
+        if (row.kind == Kind::Timer)
+            makeTimer(row);
+    // Stacking: each control lies above those made before it, so the controls are made from the
+    // bottom up: pictures, labels, lines and shapes, then buttons and boxes, each from the last
+    // row to the first, as the row written first lies on top.
+    for (const bool windowed : {false, true})
+        for (auto it = d.controls.rbegin(); it != d.controls.rend(); ++it)
+            if (it->kind != Kind::Timer && isWindowed(it->kind) == windowed) {
+                const QRect place = ed.place(name_, it->name).value_or(QRect(it->left, it->top, it->width, it->height));
+                makeControl(*it, ed.textOr(name_, it->name, it->text), place, common);
+            }
 
     // Tab order: by tab index, rows without one in the order they are written.
     std::vector<std::pair<int, QWidget*>> order;
@@ -245,11 +249,24 @@ void Screen::loadWindow()
         window_->centre();
 }
 
-void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place)
+void Screen::makeTimer(const Ctl& row)
+{
+    Timers* service = program_.platform().timers;
+    if (!service)
+        qFatal("%s: the platform has no timers for %s", qPrintable(name_), qPrintable(row.name));
+    std::unique_ptr<Timer> t = service->make(row.interval);
+    if (row.enabled && row.interval > 0)
+        t->start();
+    timers_[row.name] = std::move(t);
+}
+
+void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place, const ControlFont& windowFont)
 {
     QWidget* parent = window_;
     const QRect box = pxRect(place.x(), place.y(), place.width(), place.height());
     QWidget* w = nullptr;
+    // The colours the control takes over its window's.
+    std::optional<QColor> back, fore = row.fore ? std::optional(bgr(*row.fore)) : std::nullopt;
     switch (row.kind) {
     case Kind::Button: {
         auto* b = new Button(parent);
@@ -264,9 +281,7 @@ void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place
         l->setSingleBorder(row.border);
         if (!row.transparent) {
             l->setAutoFillBackground(true);
-            QPalette pal = l->palette();
-            pal.setColor(QPalette::Window, row.back ? bgr(*row.back) : QColor(0xF0, 0xF0, 0xF0));
-            l->setPalette(pal);
+            back = row.back ? bgr(*row.back) : QColor(0xF0, 0xF0, 0xF0);
         }
         w = l;
         break;
@@ -282,16 +297,22 @@ void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place
     }
     case Kind::TextBox: {
         auto* t = new TextBox(parent);
-        t->setText(text);
+        if (!text.isEmpty())
+            t->setText(text);
         // A single-line text box writes its line at the top, level with the labels beside it.
         t->setAlignment(row.align | Qt::AlignTop);
+        if (row.back)
+            back = bgr(*row.back);
         w = t;
         break;
     }
     case Kind::Combo: {
         auto* c = new AnswerBox(parent);
         c->addItems(row.items);
-        c->setEditText(text);
+        if (!text.isEmpty())
+            c->setEditText(text);
+        if (row.back)
+            back = bgr(*row.back);
         w = c;
         break;
     }
@@ -308,35 +329,17 @@ void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place
         w = s;
         break;
     }
-    case Kind::Timer: {
-        Timers* service = program_.platform().timers;
-        if (!service)
-            qFatal("%s: the platform has no timers for %s", qPrintable(name_), qPrintable(row.name));
-        std::unique_ptr<Timer> t = service->make(row.interval);
-        if (row.enabled && row.interval > 0)
-            t->start();
-        timers_[row.name] = std::move(t);
-        return;
-    }
+    case Kind::Timer: return;
     }
     w->setObjectName(row.name);
     if (row.kind != Kind::Line && !(row.kind == Kind::Picture)) {
         w->setGeometry(box);
     }
     if (row.kind != Kind::Line && row.kind != Kind::Shape && row.kind != Kind::Picture) {
-        w->setFont(designFont(row.face, row.pt, row.bold));
-        if (row.fore) {
-            QPalette pal = w->palette();
-            pal.setColor(QPalette::WindowText, bgr(*row.fore));
-            pal.setColor(QPalette::Text, bgr(*row.fore));
-            pal.setColor(QPalette::ButtonText, bgr(*row.fore));
-            w->setPalette(pal);
-        }
-        if (row.back && (row.kind == Kind::TextBox || row.kind == Kind::Combo)) {
-            QPalette pal = w->palette();
-            pal.setColor(QPalette::Base, bgr(*row.back));
-            w->setPalette(pal);
-        }
+        if (ControlFont{row.face, row.pt, row.bold} != windowFont)
+            w->setFont(designFont(row.face, row.pt, row.bold));
+        if (fore || back)
+            w->setPalette(controlPalette(window_->palette(), row.kind, fore, back));
     }
     if (!isWindowed(row.kind))
         w->setFocusPolicy(Qt::NoFocus);

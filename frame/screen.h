@@ -134,7 +134,8 @@ public:
 
 private:
     void loadWindow();
-    void makeControl(const Ctl& row, const QString& text, const QRect& place);
+    void makeTimer(const Ctl& row);
+    void makeControl(const Ctl& row, const QString& text, const QRect& place, const ControlFont& windowFont);
 
     Program& program_;
     QString name_;
