@@ -7,7 +7,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
+#include <QStyle>
 #include <algorithm>
+#include <cstring>
 
 static void initFrameResources()
 {
@@ -143,16 +145,17 @@ void AnswerBox::paintEvent(QPaintEvent* e)
 {
     QLineEdit::paintEvent(e);
     QPainter p(this);
-    const QRect b = dropButton();
-    QStyleOptionButton button;
-    button.initFrom(this);
-    button.rect = b;
-    style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &button, &p, this);
-    QStyleOption arrow;
-    arrow.initFrom(this);
-    const int side = qMax(5, b.width() / 2);
-    arrow.rect = QRect(b.center().x() - side / 2, b.center().y() - side / 2, side, side);
-    style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &p, this);
+    drawOpaqueLook(p, *this, dropButton(), [this](QPainter& on, const QRect& r) {
+        QStyleOptionButton button;
+        button.initFrom(this);
+        button.rect = r;
+        style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &button, &on, this);
+        QStyleOption arrow;
+        arrow.initFrom(this);
+        const int side = qMax(5, r.width() / 2);
+        arrow.rect = QRect(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+        style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &on, this);
+    });
 }
 
 void AnswerBox::mousePressEvent(QMouseEvent* e)
@@ -219,6 +222,74 @@ void AnswerBox::hidePopup()
 {
     if (popup_)
         popup_->hide();
+}
+
+namespace {
+// What a look depends on: the style, the size and device pixel ratio, the state and every
+// colour of the palette; empty where a brush is more than a colour.
+std::optional<QByteArray> lookKey(const QStyle* style, QSize size, qreal dpr, const QStyleOption& option)
+{
+    constexpr int colourCount = int(QPalette::NColorGroups) * int(QPalette::NColorRoles);
+    struct {
+        const QStyle* style;
+        int width, height;
+        qreal dpr;
+        int state, direction, group;
+        quint64 colours[colourCount];
+    } key;
+    std::memset(&key, 0, sizeof key);
+    key.style = style;
+    key.width = size.width();
+    key.height = size.height();
+    key.dpr = dpr;
+    key.state = int(option.state);
+    key.direction = int(option.direction);
+    key.group = int(option.palette.currentColorGroup());
+    int i = 0;
+    for (int g = 0; g < int(QPalette::NColorGroups); ++g)
+        for (int r = 0; r < int(QPalette::NColorRoles); ++r) {
+            const QBrush& brush = option.palette.brush(QPalette::ColorGroup(g), QPalette::ColorRole(r));
+            if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
+                return std::nullopt;
+            key.colours[i++] = brush.style() == Qt::NoBrush ? 0 : quint64(brush.color().rgba64()) | 1;
+        }
+    return QByteArray(reinterpret_cast<const char*>(&key), sizeof key);
+}
+} // namespace
+
+void drawOpaqueLook(QPainter& p, const QWidget& control, const QRect& area,
+                    const std::function<void(QPainter&, const QRect&)>& paint)
+{
+    // A null picture: the drawing lets what lies below show through, and is drawn each time.
+    static QHash<QByteArray, QPixmap> made;
+    QStyleOption look;
+    look.initFrom(&control);
+    const qreal dpr = control.devicePixelRatioF();
+    const std::optional<QByteArray> key = lookKey(control.style(), area.size(), dpr, look);
+    if (!key || area.isEmpty()) {
+        paint(p, area);
+        return;
+    }
+    auto it = made.constFind(*key);
+    if (it == made.constEnd()) {
+        // drawn on black and on white: where both come out the same, nothing below shows
+        const auto drawOn = [&](Qt::GlobalColor below) {
+            QImage image(area.size() * dpr, QImage::Format_RGB32);
+            image.setDevicePixelRatio(dpr);
+            image.fill(below);
+            QPainter on(&image);
+            paint(on, QRect(QPoint(), area.size()));
+            return image;
+        };
+        const QImage onBlack = drawOn(Qt::black);
+        if (made.size() > 64)
+            made.clear();
+        it = made.insert(*key, onBlack == drawOn(Qt::white) ? QPixmap::fromImage(onBlack) : QPixmap());
+    }
+    if (it->isNull())
+        paint(p, area);
+    else
+        p.drawPixmap(area.topLeft(), *it);
 }
 
 Line::Line(QWidget* parent, QPoint from, QPoint to, const QColor& colour, int width)

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 
 namespace frame {
 
@@ -186,6 +187,13 @@ private:
     QColor border_ = Qt::black;
     int borderWidth_ = 1;
 };
+
+// Draws a part of a control that paint() draws with the style (a drop button) into area. A
+// drawing that covers its area whatever lies below it is made once per look (style, size,
+// device pixel ratio, state and palette of the control) and copied after that; it comes out
+// the same to the pixel.
+void drawOpaqueLook(QPainter& p, const QWidget& control, const QRect& area,
+                    const std::function<void(QPainter&, const QRect&)>& paint);
 
 // A control's font as its design row names it.
 struct ControlFont {
