@@ -56,15 +56,42 @@ void Label::setSingleBorder(bool on)
     update();
 }
 
+void Label::setBackColour(std::optional<QColor> colour)
+{
+    back_ = colour;
+    // what a filled caption covers is not drawn below it
+    setAttribute(Qt::WA_OpaquePaintEvent, colour && colour->alpha() == 255);
+    update();
+}
+
+namespace {
+// One pixel wide along the inside of the rectangle.
+void drawBorder(QPainter& p, const QRect& r, const QColor& colour)
+{
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+    p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), colour);
+    p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), colour);
+}
+} // namespace
+
 void Label::paintEvent(QPaintEvent* e)
 {
-    QLabel::paintEvent(e);
-    if (!border_)
-        return;
-    QPainter p(this);
-    p.setPen(QPen(borderColour(), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const bool words = !text().isEmpty();
+    if (back_) {
+        QPainter p(this);
+        p.fillRect(rect(), *back_);
+        if (border_ && !words) {
+            drawBorder(p, rect(), borderColour());
+            return;
+        }
+    }
+    if (words)
+        QLabel::paintEvent(e);
+    if (border_) {
+        QPainter p(this);
+        drawBorder(p, rect(), borderColour());
+    }
 }
 
 Picture::Picture(QWidget* parent) : QWidget(parent)

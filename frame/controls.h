@@ -42,6 +42,10 @@ public:
     // colour of the text.
     void setSingleBorder(bool on);
     static QColor borderColour() { return QColor(100, 100, 100); }
+    // The back colour fills the caption's rectangle under its text; without one, what lies
+    // below shows through.
+    void setBackColour(std::optional<QColor> colour);
+    std::optional<QColor> backColour() const { return back_; }
 signals:
     void clicked();
 
@@ -57,6 +61,7 @@ protected:
 private:
     ClickTracker click_;
     bool border_ = false;
+    std::optional<QColor> back_;
 };
 
 // A picture at its own size or stretched to its box; a click anywhere in its rectangle,

@@ -279,10 +279,8 @@ void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place
         l->setText(text);
         l->setAlignment(row.align | Qt::AlignTop);
         l->setSingleBorder(row.border);
-        if (!row.transparent) {
-            l->setAutoFillBackground(true);
-            back = row.back ? bgr(*row.back) : QColor(0xF0, 0xF0, 0xF0);
-        }
+        if (!row.transparent)
+            l->setBackColour(row.back ? bgr(*row.back) : QColor(0xF0, 0xF0, 0xF0));
         w = l;
         break;
     }
