@@ -209,14 +209,29 @@ MultiBoxScreen::Parts MultiBoxScreen::partsOf(const Design& d) const
         if (c.role == role::answer)
             groups = std::max(groups, c.group + 1);
     p.column.heading = nameWithRole(d, role::correctHeading);
-    for (int g = 0; g < groups; ++g) {
-        Group group{namesWithRole(d, role::answer, g),
-                    {nameWithRole(d, role::markRight, g), nameWithRole(d, role::markWrong, g)},
-                    {nameWithRole(d, role::trophy, g)},
-                    nameWithRole(d, role::correct, g)};
-        p.column.rows << group.correct;
-        p.groups.push_back(std::move(group));
+    // one pass over the rows: a group's boxes, and the first row of each of its other parts
+    p.groups.resize(size_t(groups));
+    const auto first = [](QString& part, const Ctl& c) {
+        if (part.isEmpty())
+            part = c.name;
+    };
+    for (const Ctl& c : d.controls) {
+        if (c.group < 0 || c.group >= groups)
+            continue;
+        Group& g = p.groups[size_t(c.group)];
+        if (c.role == role::answer)
+            g.boxes << c.name;
+        else if (c.role == role::markRight)
+            first(g.marks.right, c);
+        else if (c.role == role::markWrong)
+            first(g.marks.wrong, c);
+        else if (c.role == role::trophy)
+            first(g.trophy.picture, c);
+        else if (c.role == role::correct)
+            first(g.correct, c);
     }
+    for (const Group& g : p.groups)
+        p.column.rows << g.correct;
     return p;
 }
 
