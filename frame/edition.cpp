@@ -5,24 +5,23 @@
 namespace frame {
 
 namespace {
+// screen -> control -> value
+template <class T>
+using ScreenTable = QHash<QString, QHash<QString, T>>;
 struct Store {
-    // program -> language -> "screen.control" -> value
-    std::map<QString, std::map<Lang, QHash<QString, QString>>> texts;
-    std::map<QString, std::map<Lang, QHash<QString, QRect>>> places;
+    // program -> language -> screen -> control -> value
+    std::map<QString, std::map<Lang, ScreenTable<QString>>> texts;
+    std::map<QString, std::map<Lang, ScreenTable<QRect>>> places;
 };
 Store& store()
 {
     static Store s;
     return s;
 }
-QString key(const QString& screen, const QString& control)
-{
-    return screen + u'.' + control;
-}
 
 template <class T>
-std::optional<T> lookup(const std::map<QString, std::map<Lang, QHash<QString, T>>>& table, const QString& program,
-                        Lang lang, const QString& k)
+std::optional<T> lookup(const std::map<QString, std::map<Lang, ScreenTable<T>>>& table, const QString& program,
+                        Lang lang, const QString& screen, const QString& control)
 {
     auto p = table.find(program);
     if (p == table.end())
@@ -30,8 +29,11 @@ std::optional<T> lookup(const std::map<QString, std::map<Lang, QHash<QString, T>
     auto l = p->second.find(lang);
     if (l == p->second.end())
         return std::nullopt;
-    auto it = l->second.constFind(k);
-    if (it == l->second.constEnd())
+    auto s = l->second.constFind(screen);
+    if (s == l->second.constEnd())
+        return std::nullopt;
+    auto it = s->constFind(control);
+    if (it == s->constEnd())
         return std::nullopt;
     return *it;
 }
@@ -55,15 +57,15 @@ void addTexts(const char* program, const std::vector<Lang>& columns, std::initia
     auto& table = store().texts[QString::fromUtf8(program)];
     for (const TextRow& row : rows)
         for (const char* screen : row.screens.names) {
-            const QString k = key(QString::fromUtf8(screen), QString::fromUtf8(row.control));
+            const QString control = QString::fromUtf8(row.control);
             for (int i = 0; i < int(columns.size()) && i < row.texts.count; ++i) {
                 const char* text = row.texts.texts[size_t(i)];
                 if (!text)
                     continue;
-                QHash<QString, QString>& texts = table[columns[size_t(i)]];
-                if (texts.contains(k))
-                    qFatal("%s texts: %s given twice", program, qPrintable(k));
-                texts.insert(k, QString::fromUtf8(text));
+                QHash<QString, QString>& texts = table[columns[size_t(i)]][QString::fromUtf8(screen)];
+                if (texts.contains(control))
+                    qFatal("%s texts: %s.%s given twice", program, screen, row.control);
+                texts.insert(control, QString::fromUtf8(text));
             }
         }
 }
@@ -86,7 +88,7 @@ PlaceTable::PlaceTable(const char* program, std::initializer_list<Lang> columns,
         int i = 0;
         for (Lang lang : columns) {
             if (i < int(row.places.size()) && row.places[i].isValid())
-                byLang[lang].insert(key(QString::fromUtf8(row.screen), QString::fromUtf8(row.control)), row.places[i]);
+                byLang[lang][QString::fromUtf8(row.screen)].insert(QString::fromUtf8(row.control), row.places[i]);
             ++i;
         }
     }
@@ -94,7 +96,7 @@ PlaceTable::PlaceTable(const char* program, std::initializer_list<Lang> columns,
 
 std::optional<QString> Edition::text(const QString& screen, const QString& control) const
 {
-    return lookup(store().texts, program, lang, key(screen, control));
+    return lookup(store().texts, program, lang, screen, control);
 }
 
 QString Edition::textOr(const QString& screen, const QString& control, const QString& fallback) const
@@ -104,7 +106,7 @@ QString Edition::textOr(const QString& screen, const QString& control, const QSt
 
 std::optional<QRect> Edition::place(const QString& screen, const QString& control) const
 {
-    return lookup(store().places, program, lang, key(screen, control));
+    return lookup(store().places, program, lang, screen, control);
 }
 
 QString Edition::picture(const QString& name) const
@@ -120,9 +122,12 @@ QStringList textKeys(const QString& program)
     if (p == store().texts.end())
         return keys;
     for (const auto& [lang, table] : p->second)
-        for (auto it = table.begin(); it != table.end(); ++it)
-            if (!keys.contains(it.key()))
-                keys << it.key();
+        for (auto screen = table.begin(); screen != table.end(); ++screen)
+            for (auto it = screen->begin(); it != screen->end(); ++it) {
+                const QString key = screen.key() + u'.' + it.key();
+                if (!keys.contains(key))
+                    keys << key;
+            }
     keys.sort();
     return keys;
 }
