@@ -4,7 +4,9 @@
 #include "picture_names.h"
 #include "screen.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QSet>
 #include <algorithm>
 #include <cstring>
 
@@ -78,8 +80,57 @@ private:
     QAccessible::Role resting_;
 };
 
+// Qt makes an accessible interface for each control whose text, visibility or focus changes,
+// whether or not a screen reader listens. While none does, a screen window and its controls
+// get this stand-in, which costs far less to make; when a reader arrives the stand-ins go, and
+// the controls get their real interfaces as the reader asks for them.
+class Unheard : public QAccessibleObject {
+public:
+    explicit Unheard(QObject* o) : QAccessibleObject(o) { all().insert(this); }
+    ~Unheard() override { all().remove(this); }
+    QAccessibleInterface* parent() const override { return nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::NoRole; }
+    QAccessible::State state() const override { return {}; }
+
+    static QSet<Unheard*>& all()
+    {
+        static QSet<Unheard*> live;
+        return live;
+    }
+};
+
+bool readerListens = false;
+
+struct ReaderWatch : QAccessible::ActivationObserver {
+    void accessibilityActiveChanged(bool active) override
+    {
+        readerListens = active;
+        if (!active)
+            return;
+        const QSet<Unheard*> standIns = Unheard::all();
+        for (Unheard* u : standIns)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(u));
+    }
+};
+
+// A screen window or one of the controls that a design makes.
+bool isScreenPart(const QString& className)
+{
+    static const QSet<QString> parts = {
+        QStringLiteral("frame::ScreenWindow"), QStringLiteral("frame::Button"), QStringLiteral("frame::Label"),
+        QStringLiteral("frame::Picture"),      QStringLiteral("frame::TextBox"), QStringLiteral("frame::AnswerBox"),
+        QStringLiteral("frame::Line"),         QStringLiteral("frame::Shape")};
+    return parts.contains(className);
+}
+
 QAccessibleInterface* controlAccessible(const QString& className, QObject* object)
 {
+    if (!readerListens && isScreenPart(className))
+        return new Unheard(object);
     if (className == QLatin1String("frame::Label"))
         if (auto* l = qobject_cast<Label*>(object))
             return new ControlAccessible<Label>(l, QAccessible::StaticText);
@@ -97,6 +148,9 @@ void installAccessibility()
     if (installed)
         return;
     installed = true;
+    static ReaderWatch watch;
+    readerListens = QAccessible::isActive();
+    QAccessible::installActivationObserver(&watch);
     QAccessible::installFactory(controlAccessible);
 }
 

@@ -78,6 +78,13 @@ QStringList editionScreenRows()
 class AccessibilityTest : public QObject {
     Q_OBJECT
 private slots:
+    // A screen reader listens.
+    void initTestCase()
+    {
+        installAccessibility();
+        QAccessible::setActive(true);
+    }
+
     void everyScreen_data()
     {
         QTest::addColumn<QString>("edition");
