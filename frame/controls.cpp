@@ -94,6 +94,36 @@ void Label::paintEvent(QPaintEvent* e)
     }
 }
 
+namespace {
+// Painting more than about a hundred rows in one call shares the rows out among helper
+// threads, and waiting for them takes longer than painting the rows; so large areas are
+// painted a band of rows at a time. Each pixel comes out the same either way.
+constexpr int bandRows = 64;
+} // namespace
+
+void drawPixmapInBands(QPainter& p, QPoint at, const QPixmap& pixmap, const QRect& source)
+{
+    const QRect part = source & pixmap.rect();
+    for (int y = part.top(); y <= part.bottom(); y += bandRows) {
+        const QRect band(part.left(), y, part.width(), qMin(bandRows, part.bottom() + 1 - y));
+        p.drawPixmap(at + band.topLeft() - source.topLeft(), pixmap, band);
+    }
+}
+
+void drawInBands(QPainter& p, const QRect& area, const std::function<void(QPainter&)>& draw)
+{
+    if (area.height() <= bandRows) {
+        draw(p);
+        return;
+    }
+    for (int y = area.top(); y <= area.bottom(); y += bandRows) {
+        p.save();
+        p.setClipRect(QRect(area.left(), y, area.width(), qMin(bandRows, area.bottom() + 1 - y)), Qt::IntersectClip);
+        draw(p);
+        p.restore();
+    }
+}
+
 Picture::Picture(QWidget* parent) : QWidget(parent)
 {
 }
@@ -108,17 +138,19 @@ void Picture::setPicture(const QString& name, bool stretch)
     update();
 }
 
-void Picture::paintEvent(QPaintEvent*)
+void Picture::paintEvent(QPaintEvent* e)
 {
     if (pixmap_.isNull())
         return;
     QPainter p(this);
-    if (stretch_) {
+    if (stretch_)
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(rect(), pixmap_);
-    } else {
-        p.drawPixmap(0, 0, pixmap_);
-    }
+    drawInBands(p, e->rect(), [this](QPainter& on) {
+        if (stretch_)
+            on.drawPixmap(rect(), pixmap_);
+        else
+            on.drawPixmap(0, 0, pixmap_);
+    });
 }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)

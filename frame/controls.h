@@ -79,7 +79,7 @@ signals:
     void clicked();
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override { click_.press(e); }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
@@ -199,6 +199,12 @@ private:
 // the same to the pixel.
 void drawOpaqueLook(QPainter& p, const QWidget& control, const QRect& area,
                     const std::function<void(QPainter&, const QRect&)>& paint);
+
+// Paint a large picture, or anything large, a band of rows at a time, each pixel as one call
+// would: the source part of a picture with its top left corner at `at`; what draw() paints
+// within area.
+void drawPixmapInBands(QPainter& p, QPoint at, const QPixmap& pixmap, const QRect& source);
+void drawInBands(QPainter& p, const QRect& area, const std::function<void(QPainter&)>& draw);
 
 // A control's font as its design row names it.
 struct ControlFont {

@@ -43,7 +43,7 @@ void ScreenWindow::paintEvent(QPaintEvent* e)
         if (!covered)
             p.fillRect(r, back_);
         if (!picture_.isNull())
-            p.drawPixmap(r.topLeft(), picture_, r); // own size, cut off at the edges
+            drawPixmapInBands(p, r.topLeft(), picture_, r); // own size, cut off at the edges
     }
 }
 
