@@ -1,10 +1,14 @@
 #include "controls.h"
 
+#include "raw_pixels.h"
+
 #include <QFontDatabase>
 #include <QHash>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResource>
 
 static void initFrameResources()
 {
@@ -13,6 +17,7 @@ static void initFrameResources()
         return;
     done = true;
     Q_INIT_RESOURCE(pictures);
+    Q_INIT_RESOURCE(backgrounds);
     Q_INIT_RESOURCE(fonts);
     Q_INIT_RESOURCE(sounds);
 }
@@ -51,23 +56,30 @@ void Picture::setPicture(const QString& name, bool stretch)
 {
     name_ = name;
     stretch_ = stretch;
-    pixmap_ = resourcePicture(name);
+    picture_ = sharedPicture(name, devicePixelRatioF());
     if (!stretch)
-        resize(pixmap_.size());
+        resize(pixmap().deviceIndependentSize().toSize());
     update();
+}
+
+const QPixmap& Picture::pixmap() const
+{
+    static const QPixmap none;
+    return picture_ ? *picture_ : none;
 }
 
 void Picture::paintEvent(QPaintEvent*)
 {
-    if (pixmap_.isNull())
+    const QPixmap& pm = pixmap();
+    if (pm.isNull())
         return;
     QPainter p(this);
-    if (stretch_) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(rect(), pixmap_);
-    } else {
-        p.drawPixmap(0, 0, pixmap_);
-    }
+    // a 2x picture on a display scaled by 150 % is drawn smaller
+    p.setRenderHint(QPainter::SmoothPixmapTransform, stretch_ || pm.devicePixelRatio() != devicePixelRatioF());
+    if (stretch_)
+        p.drawPixmap(rect(), pm);
+    else
+        p.drawPixmap(0, 0, pm);
 }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
@@ -166,23 +178,66 @@ void loadBundledFonts()
         return;
     loaded = true;
     initFrameResources();
+    // Registered where they lie in the program's resources, with no copy.
     for (const char* file : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSerif-Regular.ttf",
-                             "LiberationSerif-Bold.ttf", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(file));
+                             "LiberationSerif-Bold.ttf", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
+        const QResource font(QStringLiteral(":/fonts/") + QLatin1String(file));
+        QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()), qsizetype(font.size())));
+    }
 }
 
-QPixmap resourcePicture(const QString& name)
+namespace {
+
+// Reads a picture at one scale: a window background from its raw pixels, any other picture
+// from its file. The reader, unlike a pixmap loaded by name, keeps no copy of its own.
+QPixmap loadPicture(const QString& name, int scale)
 {
-    static QHash<QString, QPixmap> cache;
-    auto it = cache.constFind(name);
-    if (it != cache.constEnd())
-        return *it;
+    const QString stem = scale == 1 ? name : name + QStringLiteral("@2x");
+    QImage image;
+    if (const QResource raw(QStringLiteral(":/backgrounds/") + stem); raw.isValid())
+        image = rawpixels::wrap(raw.uncompressedData());
+    else
+        image = QImageReader(QStringLiteral(":/pictures/") + stem).read();
+    if (image.isNull())
+        return scale == 1 ? QPixmap() : loadPicture(name, 1);
+    image.setDevicePixelRatio(scale);
+    return QPixmap::fromImage(std::move(image));
+}
+
+// The pictures that loaded screens use, by name and scale; an entry goes when its last user
+// lets go of it.
+QHash<QString, std::weak_ptr<const QPixmap>>& livePictures()
+{
+    static auto* live = new QHash<QString, std::weak_ptr<const QPixmap>>;
+    return *live;
+}
+
+} // namespace
+
+SharedPicture sharedPicture(const QString& name, qreal devicePixelRatio)
+{
+    const int scale = devicePixelRatio > 1 ? 2 : 1;
+    const QString key = QStringLiteral("%1@%2").arg(name).arg(scale);
+    auto& live = livePictures();
+    if (const auto it = live.constFind(key); it != live.cend())
+        if (SharedPicture shared = it->lock())
+            return shared;
     initFrameResources();
-    QPixmap pm(QStringLiteral(":/pictures/") + name);
+    QPixmap pm = loadPicture(name, scale);
     if (pm.isNull())
         qWarning("no picture \"%s\"", qPrintable(name));
-    cache.insert(name, pm);
-    return pm;
+    SharedPicture shared(new QPixmap(std::move(pm)), [key](const QPixmap* p) {
+        livePictures().remove(key);
+        delete p;
+    });
+    live.insert(key, shared);
+    return shared;
+}
+
+QPixmap resourcePicture(const QString& name, qreal devicePixelRatio)
+{
+    return *sharedPicture(name, devicePixelRatio);
 }
 
 } // namespace frame

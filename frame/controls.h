@@ -10,7 +10,12 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <memory>
+
 namespace frame {
+
+// A decoded picture that loaded screens share; it is dropped when its last user lets go.
+using SharedPicture = std::shared_ptr<const QPixmap>;
 
 // Turns a press and a release of the left button inside a control into one click.
 class ClickTracker {
@@ -58,7 +63,7 @@ public:
     explicit Picture(QWidget* parent);
     void setPicture(const QString& name, bool stretch);
     const QString& pictureName() const { return name_; }
-    const QPixmap& pixmap() const { return pixmap_; }
+    const QPixmap& pixmap() const;
 signals:
     void clicked();
 
@@ -73,7 +78,7 @@ protected:
 
 private:
     QString name_;
-    QPixmap pixmap_;
+    SharedPicture picture_;
     bool stretch_ = false;
     ClickTracker click_;
 };
@@ -152,7 +157,10 @@ QFont designFont(Face face, double pt, bool bold);
 void loadBundledFonts();
 QString familyOf(Face face);
 
-// A picture from the program's resources, decoded once and kept.
-QPixmap resourcePicture(const QString& name);
+// A picture from the program's resources for a display of the given pixel ratio: beyond 100 %
+// its form drawn at twice the size, whose own pixel ratio of 2 keeps the picture's size on the
+// screen. Decoded once for all its users at a time.
+SharedPicture sharedPicture(const QString& name, qreal devicePixelRatio);
+QPixmap resourcePicture(const QString& name, qreal devicePixelRatio = 1);
 
 } // namespace frame

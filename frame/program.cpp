@@ -122,8 +122,8 @@ int runProgram(int argc, char** argv, const char* editionName)
     loadBundledFonts();
     QApplication::setFont(designFont(Face::SansSerif, 8.25, false));
     QIcon icon;
-    icon.addPixmap(resourcePicture(QStringLiteral("course/icon32")));
-    icon.addPixmap(resourcePicture(QStringLiteral("course/icon16")));
+    icon.addPixmap(resourcePicture(QStringLiteral("course/icon32"), app.devicePixelRatio()));
+    icon.addPixmap(resourcePicture(QStringLiteral("course/icon16"), app.devicePixelRatio()));
     QApplication::setWindowIcon(icon);
 
     RealPlatform real;

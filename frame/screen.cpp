@@ -15,7 +15,7 @@ ScreenWindow::ScreenWindow(Screen& screen, const Form& form, const QString& capt
     setWindowTitle(caption);
     setFixedSize(px(form.width), px(form.height));
     if (!picture.isEmpty())
-        picture_ = resourcePicture(picture);
+        picture_ = sharedPicture(picture, devicePixelRatioF());
 }
 
 void ScreenWindow::closeByProgram()
@@ -29,8 +29,8 @@ void ScreenWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), back_);
-    if (!picture_.isNull())
-        p.drawPixmap(0, 0, picture_); // own size, cut off at the edges
+    if (picture_ && !picture_->isNull())
+        p.drawPixmap(0, 0, *picture_); // own size, cut off at the edges
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* e)

@@ -28,7 +28,7 @@ protected:
 private:
     Screen& screen_;
     QColor back_;
-    QPixmap picture_;
+    SharedPicture picture_;
     bool closingByProgram_ = false;
 };
 

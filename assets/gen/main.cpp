@@ -2,9 +2,14 @@
 // sound, and writes the resource lists that the build compiles into the programs.
 #include "assetgen.h"
 #include "assetgen_config.h"
+#include "frame/design.h"
+#include "frame/edition.h"
+#include "frame/geometry.h"
+#include "frame/raw_pixels.h"
 #include "paint.h"
 #include "synth.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +19,10 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <mutex>
+#include <thread>
 
 namespace assetgen {
 
@@ -106,13 +114,16 @@ void checkNames()
     }
 }
 
-QImage drawPicture(const PictureDef& def)
+// A picture drawn at `scale` times its size: the same drawing, on a painter scaled up.
+QImage drawPicture(const PictureDef& def, int scale)
 {
-    QImage image(def.width, def.height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(def.width * scale, def.height * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(def.format == Jpeg ? Qt::white : Qt::transparent);
     {
         QPainter p(&image);
         p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        if (scale != 1)
+            p.scale(scale, scale);
         def.paint(p, def.width, def.height);
     }
     if (def.format == Jpeg || fullyOpaque(image))
@@ -120,6 +131,97 @@ QImage drawPicture(const PictureDef& def)
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
+QByteArray encoded(const QImage& image, Format format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const bool saved = format == Jpeg ? image.save(&buffer, "JPEG", 92) : image.save(&buffer, "PNG");
+    return saved ? bytes : QByteArray();
+}
+
+// The client area of a screen window; a picture that covers it is a window background.
+QSize windowSize()
+{
+    const frame::Form window;
+    return {frame::px(window.width), frame::px(window.height)};
+}
+
+bool isBackground(const PictureDef& def)
+{
+    const QSize window = windowSize();
+    return def.width >= window.width() && def.height >= window.height();
+}
+
+// Resource stem of a picture at a scale: "course/badge", "course/badge@2x".
+QString stemOf(const PictureDef& def, int scale)
+{
+    return scale == 1 ? def.name : def.name + QStringLiteral("@2x");
+}
+
+QString relativePath(const PictureDef& def, int scale)
+{
+    if (isBackground(def))
+        return QStringLiteral("backgrounds/%1.raw").arg(stemOf(def, scale));
+    return QStringLiteral("pictures/%1.%2").arg(stemOf(def, scale), extensionOf(def.format));
+}
+
+// Draws one picture at one scale and writes its file. A window background keeps the pixels its
+// picture file would give, cut to the window, as raw pixels.
+QString writePicture(const QString& outDir, const PictureDef& def, int scale)
+{
+    const QImage image = drawPicture(def, scale);
+    QByteArray bytes = encoded(image, def.format);
+    if (bytes.isEmpty())
+        return QStringLiteral("cannot encode %1").arg(stemOf(def, scale));
+    if (isBackground(def)) {
+        const QImage shown = QImage::fromData(bytes).copy(QRect(QPoint(0, 0), windowSize() * scale));
+        bytes = frame::rawpixels::encode(shown);
+    }
+    const QString path = outDir + QLatin1Char('/') + relativePath(def, scale);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QStringLiteral("cannot write %1").arg(path);
+    return {};
+}
+
+// Runs job(0) .. job(count - 1) on every core; the first error stops the generator.
+void runInParallel(int count, const std::function<QString(int)>& job)
+{
+    std::atomic<int> next{0};
+    std::mutex lock;
+    QString error;
+    const int threads = std::max(1, std::min<int>(count, int(std::thread::hardware_concurrency())));
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t)
+        workers.emplace_back([&] {
+            for (int i = next++; i < count; i = next++) {
+                const QString e = job(i);
+                if (!e.isEmpty()) {
+                    const std::lock_guard<std::mutex> g(lock);
+                    if (error.isEmpty())
+                        error = e;
+                }
+            }
+        });
+    for (std::thread& w : workers)
+        w.join();
+    if (!error.isEmpty())
+        fail(error);
+}
+
+void writeQrc(const QString& path, const char* prefix, const QStringList& entries)
+{
+    QString qrc;
+    QTextStream out(&qrc);
+    out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/" << prefix << "\">\n" << entries.join(QString())
+        << "</qresource>\n</RCC>\n";
+    out.flush();
+    writeFile(path, qrc.toUtf8());
+}
+
+// Every picture is made at its own size and at twice its size ("<name>@2x") for scaled displays.
+// Window backgrounds go to a resource of their own (":/backgrounds/"), the rest to ":/pictures/".
 void writePictures(const QString& outDir)
 {
     std::vector<const PictureDef*> sorted;
@@ -127,28 +229,33 @@ void writePictures(const QString& outDir)
         sorted.push_back(&def);
     std::sort(sorted.begin(), sorted.end(), [](const PictureDef* a, const PictureDef* b) { return a->name < b->name; });
 
-    QString qrc;
-    QTextStream qrcOut(&qrc);
-    qrcOut << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
+    for (const PictureDef* def : sorted)
+        QDir().mkpath(QFileInfo(outDir + QLatin1Char('/') + relativePath(*def, 1)).absolutePath());
+    // Edition texts are looked up from every thread: settle any first-use work before.
+    (void)frame::editions().front().text(QString(), QString());
+    runInParallel(int(sorted.size()) * 2,
+                  [&](int i) { return writePicture(outDir, *sorted[size_t(i / 2)], i % 2 ? 2 : 1); });
+
+    QStringList pictureEntries, backgroundEntries;
     QString manifest;
     QTextStream manifestOut(&manifest);
-
+    int backgrounds = 0;
     for (const PictureDef* def : sorted) {
-        const QString relative = QStringLiteral("pictures/%1.%2").arg(def->name, extensionOf(def->format));
-        const QString path = outDir + QLatin1Char('/') + relative;
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        const QImage image = drawPicture(*def);
-        const bool saved = def->format == Jpeg ? image.save(path, "JPEG", 92) : image.save(path, "PNG");
-        if (!saved)
-            fail(QStringLiteral("cannot save %1").arg(path));
-        qrcOut << "  <file alias=\"" << xmlEscaped(def->name) << "\">" << xmlEscaped(relative) << "</file>\n";
-        manifestOut << def->name << ' ' << def->width << ' ' << def->height << ' ' << extensionOf(def->format) << '\n';
+        const bool background = isBackground(*def);
+        backgrounds += background;
+        for (int scale : {1, 2})
+            (background ? backgroundEntries : pictureEntries)
+                << QStringLiteral("  <file alias=\"%1\">%2</file>\n")
+                       .arg(xmlEscaped(stemOf(*def, scale)), xmlEscaped(relativePath(*def, scale)));
+        manifestOut << def->name << ' ' << def->width << ' ' << def->height << ' '
+                    << (background ? QStringLiteral("raw") : extensionOf(def->format)) << '\n';
     }
-    qrcOut << "</qresource>\n</RCC>\n";
-    qrcOut.flush();
     manifestOut.flush();
     writeFile(outDir + QStringLiteral("/pictures.txt"), manifest.toUtf8());
-    writeFile(outDir + QStringLiteral("/pictures.qrc"), qrc.toUtf8());
+    writeQrc(outDir + QStringLiteral("/pictures.qrc"), "pictures", pictureEntries);
+    writeQrc(outDir + QStringLiteral("/backgrounds.qrc"), "backgrounds", backgroundEntries);
+    std::printf("assetgen: %zu pictures, %d of them window backgrounds, each also at 2x\n", sorted.size(),
+                backgrounds);
 }
 
 void encodeMp3(const QString& wavPath, const QString& mp3Path)
@@ -211,11 +318,11 @@ int main(int argc, char** argv)
 
     paint::loadFonts();
     checkNames();
-    for (const char* sub : {"pictures", "sounds", "sounds_src", "sounds_internal"})
+    for (const char* sub : {"pictures", "backgrounds", "sounds", "sounds_src", "sounds_internal"})
         QDir(outDir + QLatin1Char('/') + QLatin1String(sub)).removeRecursively();
 
     writePictures(outDir);
     writeSounds(outDir);
-    std::printf("assetgen: %zu pictures, %zu sounds\n", assetgen::pictures().size(), assetgen::sounds().size());
+    std::printf("assetgen: %zu sounds\n", assetgen::sounds().size());
     return 0;
 }
