@@ -17,7 +17,9 @@ static void initFrameResources()
         return;
     done = true;
     Q_INIT_RESOURCE(pictures);
+    Q_INIT_RESOURCE(pictures2x);
     Q_INIT_RESOURCE(backgrounds);
+    Q_INIT_RESOURCE(backgrounds2x);
     Q_INIT_RESOURCE(fonts);
     Q_INIT_RESOURCE(sounds);
 }
@@ -189,16 +191,25 @@ void loadBundledFonts()
 
 namespace {
 
+// A picture file's format by its first bytes: a reader told the format needs no image plugin.
+QByteArray formatOf(const QResource& file)
+{
+    const QByteArray head = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()),
+                                                    std::min<qint64>(file.size(), 4));
+    return head.startsWith("\xFF\xD8") ? QByteArrayLiteral("jpeg") : QByteArrayLiteral("png");
+}
+
 // Reads a picture at one scale: a window background from its raw pixels, any other picture
 // from its file. The reader, unlike a pixmap loaded by name, keeps no copy of its own.
 QPixmap loadPicture(const QString& name, int scale)
 {
     const QString stem = scale == 1 ? name : name + QStringLiteral("@2x");
     QImage image;
-    if (const QResource raw(QStringLiteral(":/backgrounds/") + stem); raw.isValid())
+    if (const QResource raw(QStringLiteral(":/backgrounds/") + stem); raw.isValid()) {
         image = rawpixels::wrap(raw.uncompressedData());
-    else
-        image = QImageReader(QStringLiteral(":/pictures/") + stem).read();
+    } else if (const QResource file(QStringLiteral(":/pictures/") + stem); file.isValid()) {
+        image = QImageReader(file.absoluteFilePath(), formatOf(file)).read();
+    }
     if (image.isNull())
         return scale == 1 ? QPixmap() : loadPicture(name, 1);
     image.setDevicePixelRatio(scale);

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibrary>
 #include <cstdio>
+#include <thread>
 
 namespace frame {
 
@@ -110,7 +112,20 @@ void Program::screenClosed()
 
 int runProgram(int argc, char** argv, const char* editionName)
 {
+    // Fontconfig reads its configuration and caches on first use, several milliseconds that
+    // the first font would wait for; it does so here while the application connects to the
+    // display.
+    using Init = int (*)();
+    Init fontconfigInit = nullptr;
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    fontconfigInit = reinterpret_cast<Init>(QLibrary::resolve(QStringLiteral("fontconfig"), 1, "FcInit"));
+#endif
+    std::thread fontconfig([fontconfigInit] {
+        if (fontconfigInit)
+            fontconfigInit();
+    });
     QApplication app(argc, argv);
+    fontconfig.join();
     // A hidden screen keeps the program running; the program ends when its last screen closes.
     QApplication::setQuitOnLastWindowClosed(false);
     const Edition* edition = findEdition(QString::fromLatin1(editionName));

@@ -1,4 +1,7 @@
+// The real platform. The framework library takes all of it but the sound classes; the sound
+// module `frame_sound` (FRAME_SOUND_PART) takes the sound classes and its entry point below.
 #include "platform.h"
+#include "sound_part.h"
 
 #include <QAudioOutput>
 #include <QCoreApplication>
@@ -150,14 +153,28 @@ float LcgRandom::next()
     return float(state_) / 16777216.0f;
 }
 
+#ifdef FRAME_SOUND_PART
+namespace {
+struct QtSound : SoundPart {
+    QtMedia player;
+    SoundBeeper beep{player};
+    Media& media() override { return player; }
+    Beeper& beeper() override { return beep; }
+};
+} // namespace
+
+extern "C" Q_DECL_EXPORT SoundPart* frameSoundPart()
+{
+    return new QtSound;
+}
+#else
 struct RealPlatform::Impl {
-    QtMedia media;
+    LazySound sound;
     ProcessStarter starter;
     QtMessageBox messages;
-    SoundBeeper beeper{media};
     LcgRandom random;
     SystemClock clock;
-    Platform platform{&media, &starter, &messages, &beeper, &random, &clock};
+    Platform platform{&sound, &starter, &messages, &sound, &random, &clock};
 };
 
 RealPlatform::RealPlatform() : d(new Impl)
@@ -171,5 +188,6 @@ Platform& RealPlatform::platform()
 {
     return d->platform;
 }
+#endif
 
 } // namespace frame

@@ -1,11 +1,15 @@
 // Measures how fast each program maps its first window and how much memory it takes, against
-// an empty Qt window of the same size started right after it, pair by pair:
+// a bare Qt window of the same size (bare_window: one word of text) started right after it,
+// pair by pair:
 //   startup [ROUNDS] [PROGRAM...]
 // The programs and bare_window are taken from this tool's own folder. With no DISPLAY set, the
 // tool starts a virtual X server of its own. For every pair it takes the time from starting the
 // process to the window's map on the X server, and the peak resident memory (VmHWM) a second
 // after the map; it prints the medians and the median ratio of the pairs, marks figures over
 // budget (1.3 times the bare window's time, 1.2 times its memory) and then exits with status 1.
+// Each program file is first dropped from the page cache: a file just written by the linker can
+// sit there in large blocks that a process then maps whole, which would count pages it never
+// reads; dropped, every program is read as after a restart.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -15,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <optional>
 #include <poll.h>
@@ -65,6 +70,15 @@ double peakMegabytes(pid_t pid)
         if (line.rfind("VmHWM:", 0) == 0)
             return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
     return 0;
+}
+
+void dropFromPageCache(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return;
+    posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    close(fd);
 }
 
 void stop(pid_t pid)
@@ -266,6 +280,8 @@ int main(int argc, char** argv)
                 "ratio");
     for (const std::string& name : programs) {
         const std::vector<std::string> program = {folder + "/" + name};
+        dropFromPageCache(program[0]);
+        dropFromPageCache(folder + "/bare_window");
         // a first run of each fills the caches and tells the window size
         const std::optional<Run> first = screen.run(program);
         if (!first) {

@@ -221,7 +221,7 @@ void writeQrc(const QString& path, const char* prefix, const QStringList& entrie
 }
 
 // Every picture is made at its own size and at twice its size ("<name>@2x") for scaled displays.
-// Window backgrounds go to a resource of their own (":/backgrounds/"), the rest to ":/pictures/".
+// Window backgrounds go to resources of their own (":/backgrounds/"), the rest to ":/pictures/".
 void writePictures(const QString& outDir)
 {
     std::vector<const PictureDef*> sorted;
@@ -236,7 +236,9 @@ void writePictures(const QString& outDir)
     runInParallel(int(sorted.size()) * 2,
                   [&](int i) { return writePicture(outDir, *sorted[size_t(i / 2)], i % 2 ? 2 : 1); });
 
-    QStringList pictureEntries, backgroundEntries;
+    // One resource per kind and scale, so the pictures a program shows at its own scale lie
+    // together in it.
+    QStringList entries[2][2]; // [background][scale 2]
     QString manifest;
     QTextStream manifestOut(&manifest);
     int backgrounds = 0;
@@ -244,16 +246,18 @@ void writePictures(const QString& outDir)
         const bool background = isBackground(*def);
         backgrounds += background;
         for (int scale : {1, 2})
-            (background ? backgroundEntries : pictureEntries)
-                << QStringLiteral("  <file alias=\"%1\">%2</file>\n")
-                       .arg(xmlEscaped(stemOf(*def, scale)), xmlEscaped(relativePath(*def, scale)));
+            entries[background][scale == 2] << QStringLiteral("  <file alias=\"%1\">%2</file>\n")
+                                                   .arg(xmlEscaped(stemOf(*def, scale)),
+                                                        xmlEscaped(relativePath(*def, scale)));
         manifestOut << def->name << ' ' << def->width << ' ' << def->height << ' '
                     << (background ? QStringLiteral("raw") : extensionOf(def->format)) << '\n';
     }
     manifestOut.flush();
     writeFile(outDir + QStringLiteral("/pictures.txt"), manifest.toUtf8());
-    writeQrc(outDir + QStringLiteral("/pictures.qrc"), "pictures", pictureEntries);
-    writeQrc(outDir + QStringLiteral("/backgrounds.qrc"), "backgrounds", backgroundEntries);
+    writeQrc(outDir + QStringLiteral("/pictures.qrc"), "pictures", entries[0][0]);
+    writeQrc(outDir + QStringLiteral("/pictures2x.qrc"), "pictures", entries[0][1]);
+    writeQrc(outDir + QStringLiteral("/backgrounds.qrc"), "backgrounds", entries[1][0]);
+    writeQrc(outDir + QStringLiteral("/backgrounds2x.qrc"), "backgrounds", entries[1][1]);
     std::printf("assetgen: %zu pictures, %d of them window backgrounds, each also at 2x\n", sorted.size(),
                 backgrounds);
 }
