@@ -1,5 +1,9 @@
 // Checks that the generated pictures, fonts and sounds reach the programs as
 // the screens expect them: names, sizes, formats and file names.
+#include "frame/design.h"
+#include "frame/geometry.h"
+#include "frame/raw_pixels.h"
+
 #include <QtTest>
 
 #include <QFile>
@@ -12,6 +16,9 @@
 static void initResources()
 {
     Q_INIT_RESOURCE(pictures);
+    Q_INIT_RESOURCE(pictures2x);
+    Q_INIT_RESOURCE(backgrounds);
+    Q_INIT_RESOURCE(backgrounds2x);
     Q_INIT_RESOURCE(fonts);
     Q_INIT_RESOURCE(sounds);
 }
@@ -48,6 +55,19 @@ QByteArray readAll(const QString& path)
     return file.readAll();
 }
 
+// The window client area that backgrounds are cut to.
+const QSize kWindow(frame::px(frame::Form().width), frame::px(frame::Form().height));
+
+// A generated picture at a scale: a window background from its raw pixels, any other from its
+// file.
+QImage picture(const QString& name, int scale)
+{
+    const QString stem = scale == 1 ? name : name + QStringLiteral("@2x");
+    if (const QResource raw(QStringLiteral(":/backgrounds/") + stem); raw.isValid())
+        return frame::rawpixels::wrap(raw.uncompressedData());
+    return QImage(QStringLiteral(":/pictures/") + stem);
+}
+
 int distinctColours(const QImage& image, int enough)
 {
     QSet<QRgb> seen;
@@ -78,6 +98,8 @@ private slots:
     void courseSoundFilesBesidePrograms();
 };
 
+// Every picture in both forms: its own size and twice that (a window background cut to the
+// window), with something drawn in it.
 void TestAssets::everyGeneratedPictureLoads_data()
 {
     QTest::addColumn<QString>("name");
@@ -87,7 +109,10 @@ void TestAssets::everyGeneratedPictureLoads_data()
     for (const QString& line : manifest.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList f = line.split(QLatin1Char(' '));
         QCOMPARE(f.size(), 4);
-        QTest::newRow(qPrintable(f[0])) << f[0] << QSize(f[1].toInt(), f[2].toInt());
+        QSize size(f[1].toInt(), f[2].toInt());
+        if (f[3] == "raw")
+            size = size.boundedTo(kWindow);
+        QTest::newRow(qPrintable(f[0])) << f[0] << size;
     }
 }
 
@@ -95,10 +120,12 @@ void TestAssets::everyGeneratedPictureLoads()
 {
     QFETCH(QString, name);
     QFETCH(QSize, size);
-    const QImage image(QStringLiteral(":/pictures/") + name);
-    QVERIFY(!image.isNull());
-    QCOMPARE(image.size(), size);
-    QVERIFY2(distinctColours(image, 8) >= 8, "picture is (nearly) blank");
+    for (int scale : {1, 2}) {
+        const QImage image = picture(name, scale);
+        QVERIFY2(!image.isNull(), qPrintable(QString::number(scale)));
+        QCOMPARE(image.size(), size * scale);
+        QVERIFY2(distinctColours(image, 8) >= 8, "picture is (nearly) blank");
+    }
 }
 
 void TestAssets::coursePictures_data()
@@ -110,9 +137,10 @@ void TestAssets::coursePictures_data()
     auto row = [](const QString& name, QSize size, const char* format, bool transparent) {
         QTest::newRow(qPrintable(name)) << name << size << QByteArray(format) << transparent;
     };
-    row("course/squared", {984, 770}, "jpg", false);
-    row("course/landscape", {992, 567}, "jpg", false);
-    row("course/notebook", {1303, 589}, "jpg", false);
+    // window backgrounds: raw pixels cut to the window
+    row("course/squared", kWindow, "raw", false);
+    row("course/landscape", kWindow, "raw", false);
+    row("course/notebook", kWindow, "raw", false);
     row("course/author", {189, 252}, "jpg", false);
     row("course/badge", {130, 130}, "png", true);
     row("course/speaker", {57, 46}, "png", true);
@@ -127,7 +155,7 @@ void TestAssets::coursePictures_data()
         row(QStringLiteral("course/digit%1").arg(n), {57, 85}, "png", true);
     for (const char* lang : {"tk", "uz", "ru", "kz"}) {
         const QString l = QString::fromLatin1(lang);
-        row("course/intro_" + l, {984, 770}, "png", false);
+        row("course/intro_" + l, kWindow, "raw", false);
         row("course/banner_" + l, {517, 65}, "png", true);
         row("course/heading_" + l, {340, 85}, "png", true);
         for (int n = 1; n <= 6; ++n)
@@ -145,6 +173,12 @@ void TestAssets::coursePictures()
     QFETCH(QSize, size);
     QFETCH(QByteArray, format);
     QFETCH(bool, transparent);
+    if (format == "raw") {
+        const QImage image = picture(name, 1);
+        QCOMPARE(image.size(), size);
+        QCOMPARE(image.format(), QImage::Format_RGB32);
+        return;
+    }
     const QString path = QStringLiteral(":/pictures/") + name;
     QVERIFY2(QFile::exists(path), qPrintable(path));
     const QByteArray bytes = readAll(path);
