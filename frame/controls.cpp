@@ -194,8 +194,8 @@ namespace {
 // A picture file's format by its first bytes: a reader told the format needs no image plugin.
 QByteArray formatOf(const QResource& file)
 {
-    const QByteArray head = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()),
-                                                    std::min<qint64>(file.size(), 4));
+    const QByteArray head =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), std::min<qint64>(file.size(), 4));
     return head.startsWith("\xFF\xD8") ? QByteArrayLiteral("jpeg") : QByteArrayLiteral("png");
 }
 

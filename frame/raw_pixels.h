@@ -16,8 +16,7 @@ inline constexpr int kHeader = 16;
 // The picture's pixels as a blob; only 32-bit formats are stored.
 inline QByteArray encode(const QImage& image)
 {
-    const QImage::Format format =
-        image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     const QImage img = image.convertToFormat(format);
     const int rowBytes = img.width() * 4;
     QByteArray blob(kHeader + rowBytes * img.height(), Qt::Uninitialized);
@@ -45,8 +44,9 @@ inline QImage wrap(const QByteArray& blob)
         height <= 0 || qint64(width) * height * 4 != blob.size() - kHeader)
         return {};
     auto* keep = new QByteArray(blob);
-    return QImage(reinterpret_cast<const uchar*>(keep->constData() + kHeader), width, height, width * 4, format,
-                  [](void* p) { delete static_cast<QByteArray*>(p); }, keep);
+    return QImage(
+        reinterpret_cast<const uchar*>(keep->constData() + kHeader), width, height, width * 4, format,
+        [](void* p) { delete static_cast<QByteArray*>(p); }, keep);
 }
 
 } // namespace frame::rawpixels

@@ -27,8 +27,7 @@ class Far : public Screen {
 public:
     const Design& design() const override
     {
-        static const Design d{form("Far").backColor(0x00FFFFFF),
-                              {picture("Image1", 3000, 1500, "course/badge")}};
+        static const Design d{form("Far").backColor(0x00FFFFFF), {picture("Image1", 3000, 1500, "course/badge")}};
         return d;
     }
 };
@@ -45,8 +44,8 @@ int largestDifference(const QImage& a, const QImage& b)
     for (int row = 0; row < x.height(); ++row)
         for (int col = 0; col < x.width(); ++col) {
             const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
+            worst = std::max(
+                {worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
         }
     return worst;
 }

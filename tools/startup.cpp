@@ -228,8 +228,8 @@ private:
     pid_t windowPid(xcb_window_t w)
     {
         pid_t pid = 0;
-        xcb_get_property_reply_t* r = xcb_get_property_reply(
-            c_, xcb_get_property(c_, 0, w, pidAtom_, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        xcb_get_property_reply_t* r =
+            xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, pidAtom_, XCB_ATOM_CARDINAL, 0, 1), nullptr);
         if (r && xcb_get_property_value_length(r) == 4)
             pid = pid_t(*static_cast<uint32_t*>(xcb_get_property_value(r)));
         free(r);

@@ -214,8 +214,8 @@ void writeQrc(const QString& path, const char* prefix, const QStringList& entrie
 {
     QString qrc;
     QTextStream out(&qrc);
-    out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/" << prefix << "\">\n" << entries.join(QString())
-        << "</qresource>\n</RCC>\n";
+    out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/" << prefix << "\">\n"
+        << entries.join(QString()) << "</qresource>\n</RCC>\n";
     out.flush();
     writeFile(path, qrc.toUtf8());
 }
@@ -246,9 +246,9 @@ void writePictures(const QString& outDir)
         const bool background = isBackground(*def);
         backgrounds += background;
         for (int scale : {1, 2})
-            entries[background][scale == 2] << QStringLiteral("  <file alias=\"%1\">%2</file>\n")
-                                                   .arg(xmlEscaped(stemOf(*def, scale)),
-                                                        xmlEscaped(relativePath(*def, scale)));
+            entries[background][scale == 2]
+                << QStringLiteral("  <file alias=\"%1\">%2</file>\n")
+                       .arg(xmlEscaped(stemOf(*def, scale)), xmlEscaped(relativePath(*def, scale)));
         manifestOut << def->name << ' ' << def->width << ' ' << def->height << ' '
                     << (background ? QStringLiteral("raw") : extensionOf(def->format)) << '\n';
     }
@@ -258,8 +258,7 @@ void writePictures(const QString& outDir)
     writeQrc(outDir + QStringLiteral("/pictures2x.qrc"), "pictures", entries[0][1]);
     writeQrc(outDir + QStringLiteral("/backgrounds.qrc"), "backgrounds", entries[1][0]);
     writeQrc(outDir + QStringLiteral("/backgrounds2x.qrc"), "backgrounds", entries[1][1]);
-    std::printf("assetgen: %zu pictures, %d of them window backgrounds, each also at 2x\n", sorted.size(),
-                backgrounds);
+    std::printf("assetgen: %zu pictures, %d of them window backgrounds, each also at 2x\n", sorted.size(), backgrounds);
 }
 
 void encodeMp3(const QString& wavPath, const QString& mp3Path)

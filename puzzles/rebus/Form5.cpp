@@ -21,8 +21,7 @@ class Form5 : public SubtractionRebus {
         s.rows.againLeft = 9840, s.rows.checkLeft = 6360, s.rows.backLeft = 2760;
         s.rows.buttonTop = 6960;
         s.picture = "winter";
-        s.tiles = {QRect(8640, 1440, 1890, 1575),  QRect(10520, 1440, 1920, 1575), QRect(8640, 3000, 1875, 1590),
-                   QRect(10520, 3000, 1920, 1590), QRect(8640, 4560, 1890, 1575),  QRect(10520, 4560, 1920, 1590)};
+        s.tiles = kWinterTiles;
         s.markers = {QPoint(9360, 1920),  QPoint(11160, 1920), QPoint(9360, 3480),
                      QPoint(11160, 3480), QPoint(9360, 4680),  QPoint(11160, 4680)};
         return seasonDesign(s);

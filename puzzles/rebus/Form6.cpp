@@ -23,11 +23,14 @@ class Form6 : public SubtractionRebus {
         s.rows.againLeft = 9720, s.rows.checkLeft = 6120, s.rows.backLeft = 2400;
         s.rows.buttonTop = 6840;
         s.picture = "spring";
-        const int right = russian ? 10515 : 10522;
-        const int tops[3] = {russian ? 1560 : 1320, russian ? 3120 : 2880, russian ? 4710 : 4475};
-        s.tiles = {QRect(8640, tops[0], 1875, 1575), QRect(right, tops[0], 1875, 1575),
-                   QRect(8640, tops[1], 1875, 1605), QRect(right, tops[1], 1905, 1605),
-                   QRect(8640, tops[2], 1875, 1575), QRect(right, tops[2], 1890, 1590)};
+        // the Russian edition's tiles: the painting's places lower down
+        static constexpr Tiles russianTiles{{{8640, 1560, 1875, 1575},
+                                             {10515, 1560, 1875, 1575},
+                                             {8640, 3120, 1875, 1605},
+                                             {10515, 3120, 1905, 1605},
+                                             {8640, 4710, 1875, 1575},
+                                             {10515, 4710, 1890, 1590}}};
+        s.tiles = russian ? russianTiles : kSpringTiles;
         const int marks[3] = {russian ? 2040 : 1800, russian ? 3240 : 3000, russian ? 4800 : 4560};
         s.markers = {QPoint(9480, marks[0]),  QPoint(11040, marks[0]), QPoint(9480, marks[1]),
                      QPoint(11040, marks[1]), QPoint(9600, marks[2]),  QPoint(11040, marks[2])};

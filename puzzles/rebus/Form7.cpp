@@ -20,8 +20,7 @@ class Form7 : public SubtractionRebus {
         s.rows.againLeft = 10080, s.rows.checkLeft = 6600, s.rows.backLeft = 3000;
         s.rows.buttonTop = 6840;
         s.picture = "summer";
-        s.tiles = {QRect(8400, 1440, 1875, 1590),  QRect(10275, 1440, 1905, 1545), QRect(8400, 3000, 1875, 1575),
-                   QRect(10275, 2985, 1905, 1605), QRect(8400, 4575, 1875, 1590),  QRect(10275, 4575, 1905, 1605)};
+        s.tiles = kSummerTiles;
         s.markers = {QPoint(9000, 1920),  QPoint(10800, 1920), QPoint(9000, 3360),
                      QPoint(10800, 3360), QPoint(9000, 4800),  QPoint(10800, 4800)};
         return seasonDesign(s);

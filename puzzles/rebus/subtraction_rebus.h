@@ -4,16 +4,14 @@
 // places and pictures.
 #pragma once
 #include "picture_rebus.h"
-
-#include <QRect>
-#include <array>
+#include "rebus_scenes.h"
 
 namespace puzzle {
 
 struct SeasonLayout {
     RebusLayout rows;
     const char* picture;           // tiles "<picture>1" to "<picture>6", top left first, row by row
-    std::array<QRect, 6> tiles;    // left, top, width, height in twips
+    Tiles tiles;                   // left, top, width, height in twips
     std::array<QPoint, 6> markers; // left, top
 };
 
@@ -23,8 +21,7 @@ inline frame::Design seasonDesign(SeasonLayout s)
     for (int k = 1; k <= 6; ++k)
         s.rows.scene.push_back(partMarker(k, s.markers[k - 1].x(), s.markers[k - 1].y()));
     for (int k = 1; k <= 6; ++k)
-        s.rows.scene.push_back(frame::picture(QStringLiteral("Image%1").arg(6 + k), s.tiles[k - 1].x(),
-                                              s.tiles[k - 1].y(), QStringLiteral("rebus/%1%2").arg(s.picture).arg(k)));
+        s.rows.scene.push_back(tilePicture(QStringLiteral("Image%1").arg(6 + k), s.picture, s.tiles, k));
     return rebusDesign(s.rows);
 }
 
