@@ -251,4 +251,10 @@ QPixmap resourcePicture(const QString& name, qreal devicePixelRatio)
     return *sharedPicture(name, devicePixelRatio);
 }
 
+void keepUntilNextClose(std::vector<SharedPicture> pictures)
+{
+    static auto* kept = new std::vector<SharedPicture>;
+    kept->swap(pictures); // the ones kept before go as `pictures` does, unless still in use
+}
+
 } // namespace frame

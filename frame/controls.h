@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 namespace frame {
 
@@ -64,6 +65,7 @@ public:
     void setPicture(const QString& name, bool stretch);
     const QString& pictureName() const { return name_; }
     const QPixmap& pixmap() const;
+    const SharedPicture& shared() const { return picture_; }
 signals:
     void clicked();
 
@@ -162,5 +164,9 @@ QString familyOf(Face face);
 // screen. Decoded once for all its users at a time.
 SharedPicture sharedPicture(const QString& name, qreal devicePixelRatio);
 QPixmap resourcePicture(const QString& name, qreal devicePixelRatio = 1);
+// A decoded picture goes when its last user lets go, except that the pictures of the screen
+// that closed last stay until the next screen closes: a screen shown again, or the one a
+// pupil goes back to, needs no decoding.
+void keepUntilNextClose(std::vector<SharedPicture> pictures);
 
 } // namespace frame

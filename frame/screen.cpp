@@ -21,6 +21,10 @@ ScreenWindow::ScreenWindow(Screen& screen, const Form& form, const QString& capt
 void ScreenWindow::closeByProgram()
 {
     closingByProgram_ = true;
+    std::vector<SharedPicture> shown{picture_};
+    for (const Picture* p : findChildren<Picture*>())
+        shown.push_back(p->shared());
+    keepUntilNextClose(std::move(shown));
     hide();
     deleteLater();
 }

@@ -1,5 +1,5 @@
 // Pictures on a display scaled to 200 %: drawn from their forms made at twice the size, at the
-// places and sizes they have at 100 %; and decoded pictures kept only while a screen uses them.
+// places and sizes they have at 100 %; and how long decoded pictures are kept.
 #include "raw_pixels.h"
 #include "support.h"
 
@@ -31,8 +31,18 @@ public:
         return d;
     }
 };
+class Plain : public Screen {
+    SCREEN(Plain, Screen)
+public:
+    const Design& design() const override
+    {
+        static const Design d{form("Plain"), {}};
+        return d;
+    }
+};
 REGISTER_SCREEN("picturetest", Near);
 REGISTER_SCREEN("picturetest", Far);
+REGISTER_SCREEN("picturetest", Plain);
 const Edition testEdition{"picturetest", Lang::Turkmen, "Picturetest"};
 
 // The largest difference of any colour channel between two pictures of one size.
@@ -100,24 +110,32 @@ private slots:
         QCOMPARE(largestDifference(shown, twice), 0);
     }
 
-    // Two loaded screens share one decoded picture; once no loaded screen shows it, it is
-    // dropped, and the next screen that shows it decodes it anew.
+    // Two loaded screens share one decoded picture. It stays while a loaded screen shows it,
+    // and with the screen that closed last until the next screen closes; then it goes, and the
+    // next screen that shows it decodes it anew.
     void decodedPictureKeptWhileUsed()
     {
         Run run(testEdition);
         Screen& near = run.screen("Near");
         Screen& far = run.screen("Far");
+        const auto badge = [](Screen& s) { return s.img("Image1")->pixmap().cacheKey(); };
         near.show();
         far.show();
-        const qint64 shared = near.img("Image1")->pixmap().cacheKey();
-        QCOMPARE(far.img("Image1")->pixmap().cacheKey(), shared);
+        const qint64 shared = badge(near);
+        QCOMPARE(badge(far), shared);
         near.close();
         run.settle();
-        QCOMPARE(far.img("Image1")->pixmap().cacheKey(), shared);
+        QCOMPARE(badge(far), shared);
         far.close();
         run.settle();
+        near.show(); // shown again: not decoded again
+        QCOMPARE(badge(near), shared);
+        near.close();
+        run.screen("Plain").show();
+        run.screen("Plain").close();
+        run.settle();
         near.show();
-        QVERIFY(near.img("Image1")->pixmap().cacheKey() != shared);
+        QVERIFY(badge(near) != shared);
     }
 };
 
