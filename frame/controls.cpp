@@ -4,7 +4,6 @@
 
 #include <QFontDatabase>
 #include <QHash>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -191,25 +190,11 @@ void loadBundledFonts()
 
 namespace {
 
-// A picture file's format by its first bytes: a reader told the format needs no image plugin.
-QByteArray formatOf(const QResource& file)
-{
-    const QByteArray head =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), std::min<qint64>(file.size(), 4));
-    return head.startsWith("\xFF\xD8") ? QByteArrayLiteral("jpeg") : QByteArrayLiteral("png");
-}
-
-// Reads a picture at one scale: a window background from its raw pixels, any other picture
-// from its file. The reader, unlike a pixmap loaded by name, keeps no copy of its own.
+// Reads a picture at one scale: raw pixels, wrapped as they are.
 QPixmap loadPicture(const QString& name, int scale)
 {
     const QString stem = scale == 1 ? name : name + QStringLiteral("@2x");
-    QImage image;
-    if (const QResource raw(QStringLiteral(":/backgrounds/") + stem); raw.isValid()) {
-        image = rawpixels::wrap(raw.uncompressedData());
-    } else if (const QResource file(QStringLiteral(":/pictures/") + stem); file.isValid()) {
-        image = QImageReader(file.absoluteFilePath(), formatOf(file)).read();
-    }
+    QImage image = rawpixels::wrap(QResource(QStringLiteral(":/pictures/") + stem).uncompressedData());
     if (image.isNull())
         return scale == 1 ? QPixmap() : loadPicture(name, 1);
     image.setDevicePixelRatio(scale);

@@ -1,6 +1,6 @@
 #pragma once
-// Window backgrounds travel as raw pixels: the generator writes them, a screen wraps them in an
-// image as they are, with no decoder and no copy. A blob is a 16-byte header ("PIX1", width,
+// Pictures travel as raw pixels: the generator writes them, a screen wraps them in an image as
+// they are, with no decoder and no image plugin. A blob is a 16-byte header ("PIX1", width,
 // height, QImage format, each a 32-bit little-endian number) followed by the rows, 4 bytes to
 // a pixel, with no padding.
 #include <QByteArray>

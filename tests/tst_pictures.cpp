@@ -60,13 +60,19 @@ int largestDifference(const QImage& a, const QImage& b)
     return worst;
 }
 
-// How a picture file looks on a white window at device pixels: at its own size for the 2x
-// form, scaled up twice for the 1x form.
-QImage onWhite(const QString& file, bool scaleUp)
+// A picture's raw pixels at a scale.
+QImage raw(const QString& name, int scale)
 {
-    QImage picture(file);
-    picture.setDevicePixelRatio(1); // compared in device pixels
-    if (scaleUp)
+    const QString stem = scale == 1 ? name : name + "@2x";
+    return rawpixels::wrap(QResource(":/pictures/" + stem).uncompressedData());
+}
+
+// How a picture looks on a white window at device pixels: at its own size for the 2x form,
+// scaled up twice for the 1x form.
+QImage onWhite(const QString& name, int scale)
+{
+    QImage picture = raw(name, scale);
+    if (scale == 1)
         picture = picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImage out(picture.size(), QImage::Format_RGB32);
     out.fill(Qt::white);
@@ -93,8 +99,8 @@ private slots:
         QCOMPARE(badge->geometry(), QRect(px(3000), px(1500), 130, 130));
         const QImage shown = s.window()->grab(badge->geometry()).toImage();
         QCOMPARE(shown.size(), QSize(260, 260));
-        QVERIFY(largestDifference(shown, onWhite(":/pictures/course/badge@2x", false)) <= 1);
-        QVERIFY(largestDifference(shown, onWhite(":/pictures/course/badge", true)) > 40);
+        QVERIFY(largestDifference(shown, onWhite("course/badge", 2)) <= 1);
+        QVERIFY(largestDifference(shown, onWhite("course/badge", 1)) > 40);
     }
 
     // The window background, too, comes from its 2x raw pixels.
@@ -105,8 +111,7 @@ private slots:
         s.show();
         const QRect corner(0, 0, 90, 90); // nothing lies on it
         const QImage shown = s.window()->grab(corner).toImage();
-        const QImage twice =
-            rawpixels::wrap(QResource(":/backgrounds/course/squared@2x").uncompressedData()).copy(0, 0, 180, 180);
+        const QImage twice = raw("course/squared", 2).copy(0, 0, 180, 180);
         QCOMPARE(largestDifference(shown, twice), 0);
     }
 

@@ -159,30 +159,38 @@ QString stemOf(const PictureDef& def, int scale)
     return scale == 1 ? def.name : def.name + QStringLiteral("@2x");
 }
 
-QString relativePath(const PictureDef& def, int scale)
+QString rawPath(const PictureDef& def, int scale)
 {
-    if (isBackground(def))
-        return QStringLiteral("backgrounds/%1.raw").arg(stemOf(def, scale));
-    return QStringLiteral("pictures/%1.%2").arg(stemOf(def, scale), extensionOf(def.format));
+    return QStringLiteral("raw/%1.raw").arg(stemOf(def, scale));
 }
 
-// Draws one picture at one scale and writes its file. A window background keeps the pixels its
-// picture file would give, cut to the window, as raw pixels.
-QString writePicture(const QString& outDir, const PictureDef& def, int scale)
+void writeBytes(const QString& path, const QByteArray& bytes, QString& error)
 {
-    const QImage image = drawPicture(def, scale);
-    QByteArray bytes = encoded(image, def.format);
-    if (bytes.isEmpty())
-        return QStringLiteral("cannot encode %1").arg(stemOf(def, scale));
-    if (isBackground(def)) {
-        const QImage shown = QImage::fromData(bytes).copy(QRect(QPoint(0, 0), windowSize() * scale));
-        bytes = frame::rawpixels::encode(shown);
-    }
-    const QString path = outDir + QLatin1Char('/') + relativePath(def, scale);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return QStringLiteral("cannot write %1").arg(path);
-    return {};
+        error = QStringLiteral("cannot write %1").arg(path);
+}
+
+// Draws one picture at one scale and writes the raw pixels that the programs show: for a Jpeg
+// picture, the pixels its JPEG file gives; for a window background, cut to the window. The 1x
+// form is also written as a picture file, to look at.
+QString writePicture(const QString& outDir, const PictureDef& def, int scale)
+{
+    QImage image = drawPicture(def, scale);
+    QString error;
+    if (def.format == Jpeg || scale == 1) {
+        const QByteArray file = encoded(image, def.format);
+        if (file.isEmpty())
+            return QStringLiteral("cannot encode %1").arg(stemOf(def, scale));
+        if (scale == 1)
+            writeBytes(QStringLiteral("%1/pictures/%2.%3").arg(outDir, def.name, extensionOf(def.format)), file, error);
+        if (def.format == Jpeg)
+            image = QImage::fromData(file);
+    }
+    if (isBackground(def))
+        image = image.copy(QRect(QPoint(0, 0), windowSize() * scale));
+    writeBytes(outDir + QLatin1Char('/') + rawPath(def, scale), frame::rawpixels::encode(image), error);
+    return error;
 }
 
 // Runs job(0) .. job(count - 1) on every core; the first error stops the generator.
@@ -210,18 +218,20 @@ void runInParallel(int count, const std::function<QString(int)>& job)
         fail(error);
 }
 
-void writeQrc(const QString& path, const char* prefix, const QStringList& entries)
+void writeQrc(const QString& path, const QStringList& entries)
 {
     QString qrc;
     QTextStream out(&qrc);
-    out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/" << prefix << "\">\n"
+    out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n"
         << entries.join(QString()) << "</qresource>\n</RCC>\n";
     out.flush();
     writeFile(path, qrc.toUtf8());
 }
 
-// Every picture is made at its own size and at twice its size ("<name>@2x") for scaled displays.
-// Window backgrounds go to resources of their own (":/backgrounds/"), the rest to ":/pictures/".
+// Every picture is made at its own size and at twice its size ("<name>@2x") for scaled displays,
+// as raw pixels that the programs show without decoding (frame/raw_pixels.h), all under
+// ":/pictures/". Window backgrounds go to resources of their own, the rest to two more (one per
+// scale), so the pictures a program shows at its own scale lie together.
 void writePictures(const QString& outDir)
 {
     std::vector<const PictureDef*> sorted;
@@ -230,14 +240,13 @@ void writePictures(const QString& outDir)
     std::sort(sorted.begin(), sorted.end(), [](const PictureDef* a, const PictureDef* b) { return a->name < b->name; });
 
     for (const PictureDef* def : sorted)
-        QDir().mkpath(QFileInfo(outDir + QLatin1Char('/') + relativePath(*def, 1)).absolutePath());
+        for (const QString& file : {rawPath(*def, 1), QStringLiteral("pictures/") + def->name})
+            QDir().mkpath(QFileInfo(outDir + QLatin1Char('/') + file).absolutePath());
     // Edition texts are looked up from every thread: settle any first-use work before.
     (void)frame::editions().front().text(QString(), QString());
     runInParallel(int(sorted.size()) * 2,
                   [&](int i) { return writePicture(outDir, *sorted[size_t(i / 2)], i % 2 ? 2 : 1); });
 
-    // One resource per kind and scale, so the pictures a program shows at its own scale lie
-    // together in it.
     QStringList entries[2][2]; // [background][scale 2]
     QString manifest;
     QTextStream manifestOut(&manifest);
@@ -248,16 +257,16 @@ void writePictures(const QString& outDir)
         for (int scale : {1, 2})
             entries[background][scale == 2]
                 << QStringLiteral("  <file alias=\"%1\">%2</file>\n")
-                       .arg(xmlEscaped(stemOf(*def, scale)), xmlEscaped(relativePath(*def, scale)));
-        manifestOut << def->name << ' ' << def->width << ' ' << def->height << ' '
-                    << (background ? QStringLiteral("raw") : extensionOf(def->format)) << '\n';
+                       .arg(xmlEscaped(stemOf(*def, scale)), xmlEscaped(rawPath(*def, scale)));
+        manifestOut << def->name << ' ' << def->width << ' ' << def->height << ' ' << extensionOf(def->format)
+                    << (background ? " background" : "") << '\n';
     }
     manifestOut.flush();
     writeFile(outDir + QStringLiteral("/pictures.txt"), manifest.toUtf8());
-    writeQrc(outDir + QStringLiteral("/pictures.qrc"), "pictures", entries[0][0]);
-    writeQrc(outDir + QStringLiteral("/pictures2x.qrc"), "pictures", entries[0][1]);
-    writeQrc(outDir + QStringLiteral("/backgrounds.qrc"), "backgrounds", entries[1][0]);
-    writeQrc(outDir + QStringLiteral("/backgrounds2x.qrc"), "backgrounds", entries[1][1]);
+    writeQrc(outDir + QStringLiteral("/pictures.qrc"), entries[0][0]);
+    writeQrc(outDir + QStringLiteral("/pictures2x.qrc"), entries[0][1]);
+    writeQrc(outDir + QStringLiteral("/backgrounds.qrc"), entries[1][0]);
+    writeQrc(outDir + QStringLiteral("/backgrounds2x.qrc"), entries[1][1]);
     std::printf("assetgen: %zu pictures, %d of them window backgrounds, each also at 2x\n", sorted.size(), backgrounds);
 }
 
@@ -321,7 +330,7 @@ int main(int argc, char** argv)
 
     paint::loadFonts();
     checkNames();
-    for (const char* sub : {"pictures", "backgrounds", "sounds", "sounds_src", "sounds_internal"})
+    for (const char* sub : {"pictures", "raw", "sounds", "sounds_src", "sounds_internal"})
         QDir(outDir + QLatin1Char('/') + QLatin1String(sub)).removeRecursively();
 
     writePictures(outDir);

@@ -58,14 +58,11 @@ QByteArray readAll(const QString& path)
 // The window client area that backgrounds are cut to.
 const QSize kWindow(frame::px(frame::Form().width), frame::px(frame::Form().height));
 
-// A generated picture at a scale: a window background from its raw pixels, any other from its
-// file.
+// A picture as the programs have it, raw pixels at a scale.
 QImage picture(const QString& name, int scale)
 {
     const QString stem = scale == 1 ? name : name + QStringLiteral("@2x");
-    if (const QResource raw(QStringLiteral(":/backgrounds/") + stem); raw.isValid())
-        return frame::rawpixels::wrap(raw.uncompressedData());
-    return QImage(QStringLiteral(":/pictures/") + stem);
+    return frame::rawpixels::wrap(QResource(QStringLiteral(":/pictures/") + stem).uncompressedData());
 }
 
 int distinctColours(const QImage& image, int enough)
@@ -99,7 +96,7 @@ private slots:
 };
 
 // Every picture in both forms: its own size and twice that (a window background cut to the
-// window), with something drawn in it.
+// window), with something drawn in it, and its file to look at.
 void TestAssets::everyGeneratedPictureLoads_data()
 {
     QTest::addColumn<QString>("name");
@@ -108,10 +105,11 @@ void TestAssets::everyGeneratedPictureLoads_data()
     QVERIFY(!manifest.isEmpty());
     for (const QString& line : manifest.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList f = line.split(QLatin1Char(' '));
-        QCOMPARE(f.size(), 4);
+        QVERIFY(f.size() == 4 || (f.size() == 5 && f[4] == "background"));
         QSize size(f[1].toInt(), f[2].toInt());
-        if (f[3] == "raw")
+        if (f.size() == 5)
             size = size.boundedTo(kWindow);
+        QVERIFY2(QFile::exists(QStringLiteral(ASSET_GEN_DIR "/pictures/%1.%2").arg(f[0], f[3])), qPrintable(f[0]));
         QTest::newRow(qPrintable(f[0])) << f[0] << size;
     }
 }
@@ -137,10 +135,10 @@ void TestAssets::coursePictures_data()
     auto row = [](const QString& name, QSize size, const char* format, bool transparent) {
         QTest::newRow(qPrintable(name)) << name << size << QByteArray(format) << transparent;
     };
-    // window backgrounds: raw pixels cut to the window
-    row("course/squared", kWindow, "raw", false);
-    row("course/landscape", kWindow, "raw", false);
-    row("course/notebook", kWindow, "raw", false);
+    // window backgrounds: cut to the window
+    row("course/squared", kWindow, "jpg", false);
+    row("course/landscape", kWindow, "jpg", false);
+    row("course/notebook", kWindow, "jpg", false);
     row("course/author", {189, 252}, "jpg", false);
     row("course/badge", {130, 130}, "png", true);
     row("course/speaker", {57, 46}, "png", true);
@@ -155,7 +153,7 @@ void TestAssets::coursePictures_data()
         row(QStringLiteral("course/digit%1").arg(n), {57, 85}, "png", true);
     for (const char* lang : {"tk", "uz", "ru", "kz"}) {
         const QString l = QString::fromLatin1(lang);
-        row("course/intro_" + l, kWindow, "raw", false);
+        row("course/intro_" + l, kWindow, "png", false);
         row("course/banner_" + l, {517, 65}, "png", true);
         row("course/heading_" + l, {340, 85}, "png", true);
         for (int n = 1; n <= 6; ++n)
@@ -173,20 +171,12 @@ void TestAssets::coursePictures()
     QFETCH(QSize, size);
     QFETCH(QByteArray, format);
     QFETCH(bool, transparent);
-    if (format == "raw") {
-        const QImage image = picture(name, 1);
-        QCOMPARE(image.size(), size);
-        QCOMPARE(image.format(), QImage::Format_RGB32);
-        return;
-    }
-    const QString path = QStringLiteral(":/pictures/") + name;
-    QVERIFY2(QFile::exists(path), qPrintable(path));
-    const QByteArray bytes = readAll(path);
+    const QByteArray file = readAll(QStringLiteral(ASSET_GEN_DIR "/pictures/%1.%2").arg(name, format));
     if (format == "png")
-        QVERIFY(bytes.startsWith("\x89PNG"));
+        QVERIFY(file.startsWith("\x89PNG"));
     else
-        QVERIFY(bytes.startsWith("\xFF\xD8\xFF"));
-    const QImage image = QImage::fromData(bytes);
+        QVERIFY(file.startsWith("\xFF\xD8\xFF"));
+    const QImage image = picture(name, 1);
     QCOMPARE(image.size(), size);
     QCOMPARE(image.hasAlphaChannel(), transparent);
     if (transparent)
