@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResource>
+#include <QSet>
 
 static void initFrameResources()
 {
@@ -161,8 +162,32 @@ QString familyOf(Face face)
     return {};
 }
 
+namespace {
+
+// Registers a bundled font file where it lies in the program's resources, with no copy, once.
+void registerFont(const char* file)
+{
+    static QSet<const char*> done;
+    if (done.contains(file))
+        return;
+    done.insert(file);
+    initFrameResources();
+    const QResource font(QStringLiteral(":/fonts/") + QLatin1String(file));
+    QFontDatabase::addApplicationFontFromData(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()), qsizetype(font.size())));
+}
+
+} // namespace
+
 QFont designFont(Face face, double pt, bool bold)
 {
+    // A face and weight are registered when a control first asks for them.
+    if (face == Face::TimesNewRoman)
+        registerFont(bold ? "LiberationSerif-Bold.ttf" : "LiberationSerif-Regular.ttf");
+    else
+        registerFont(bold ? "LiberationSans-Bold.ttf" : "LiberationSans-Regular.ttf");
+    if (bold)
+        registerFont("DejaVuSans-Bold.ttf");
     QFont f;
     // Letters that a face lacks come from DejaVu Sans, which every build carries.
     f.setFamilies({familyOf(face), QStringLiteral("DejaVu Sans")});
@@ -174,18 +199,8 @@ QFont designFont(Face face, double pt, bool bold)
 
 void loadBundledFonts()
 {
-    static bool loaded = false;
-    if (loaded)
-        return;
-    loaded = true;
-    initFrameResources();
-    // Registered where they lie in the program's resources, with no copy.
-    for (const char* file : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSerif-Regular.ttf",
-                             "LiberationSerif-Bold.ttf", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
-        const QResource font(QStringLiteral(":/fonts/") + QLatin1String(file));
-        QFontDatabase::addApplicationFontFromData(
-            QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()), qsizetype(font.size())));
-    }
+    registerFont("LiberationSans-Regular.ttf");
+    registerFont("DejaVuSans.ttf");
 }
 
 namespace {

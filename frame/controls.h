@@ -155,7 +155,9 @@ private:
 
 // A control's font at its design size, in the bundled face that stands for the named one.
 QFont designFont(Face face, double pt, bool bold);
-// Loads the bundled fonts once; every program calls it before its first screen.
+// Loads the bundled fonts that every screen uses (the sans serif face and the face that stands
+// in for letters it lacks); every program calls it before its first screen. The other faces
+// and weights follow when designFont first asks for them.
 void loadBundledFonts();
 QString familyOf(Face face);
 
