@@ -1,31 +1,24 @@
 // Texts of the course program's start screen, chapter menu, author screen and topic menus.
-#include "edition.h"
+#include "course_words.h"
 
-using frame::Lang;
+using namespace course::words;
 
 // clang-format off
-static const frame::TextTable texts("course", {Lang::Turkmen, Lang::Uzbek, Lang::Russian, Lang::Kazakh}, {
-    // screen   control      Turkmen               Uzbek                  Russian              Kazakh
-    {"Form38", "",         {"Kelvora",            "Kelvora",             "Келвора",           "Келвора"}},
-    {"Form38", "Command2", {"B&aslamak",          "&Boslash",            "Н&ачать",           "&Бастау"}},
-    {"Form38", "Command3", {"&Avtor",             "Avtor",               "&Автор",            "&Автор"}},
-    {"Form38", "Command1", {"&Yza",               "&Orqaga",             "&Назад",            "&Кейiнге"}},
-    {"Form36", "",         {"Kelvora",            "Kelvora",             "Келвора",           "Келвора"}},
-    {"Form36", "Command1", {"&Yza",               "&Orqaga",             "&Назад",            "&Кейiнге"}},
+static const frame::TextTable texts("course", frame::courseLangs, {
+    // screen                                         control      Turkmen               Uzbek                  Russian              Kazakh
+    {{"Form38", "Form36"},                           "",         program},
+    {"Form38",                                       "Command2", start},
+    {"Form38",                                       "Command3", {"&Avtor",             "Avtor",               "&Автор",            "&Автор"}},
+    {{"Form38", "Form36", "Form29", "Form33", "Form34", "Form35", "Form37"}, "Command1", back},
     // the puzzle program that the chapter menu's puzzle picture starts
-    {"Form36", "Image10",  {"zumbakor_turkm.exe", "zumbakor_uzb.exe",    "zumbakor_rus.exe",  "zumbakor_qaz.exe"}},
-    {"Form44", "",         {"Avtor",              "Avtor",               "Автор",             "Автор"}},
-    {"Form44", "Command1", {"&Orqaga",            "&Orqaga",             "&Назад",            "&Кейiнге"}},
-    {"Form29", "",         {"Gosmak",             "Yig'indi",            "Сложение",          "Косу"}},
-    {"Form33", "",         {"Ayyirmak",           "Ayirish",             "Вычитание",         "Азайту"}},
-    {"Form34", "",         {"Denesdirmek",        "Taqqoslash",          "Сравнение",         "Салыстыру"}},
-    {"Form35", "",         {"Zatlar sany",        "Narsalar soni",       "Число предметов",   "Заттар саны"}},
-    {"Form37", "",         {"Sonlarni tartiblash", "Sonlarni tartiblash", "Сортировка чисел",  "Сандар ретi"}},
-    {"Form29", "Command1", {"&Yza",               "&Orqaga",             "&Назад",            "&Кейiнге"}},
-    {"Form33", "Command1", {"&Yza",               "&Orqaga",             "&Назад",            "&Кейiнге"}},
-    {"Form34", "Command1", {"&Yza",               "&Orqaga",             "&Назад",            "&Кейiнге"}},
-    {"Form35", "Command1", {"&Yza",               "&Orqaga",             "&Назад",            "&Кейiнге"}},
-    {"Form37", "Command1", {"&Yza",               "&Orqaga",             "&Назад",            "&Кейiнге"}},
+    {"Form36",                                       "Image10",  {"zumbakor_turkm.exe", "zumbakor_uzb.exe",    "zumbakor_rus.exe",  "zumbakor_qaz.exe"}},
+    {"Form44",                                       "",         {"Avtor",              "Avtor",               "Автор",             "Автор"}},
+    {"Form44",                                       "Command1", {"&Orqaga",            "&Orqaga",             "&Назад",            "&Кейiнге"}},
+    {"Form29",                                       "",         addition},
+    {"Form33",                                       "",         subtraction},
+    {"Form34",                                       "",         {"Denesdirmek",        "Taqqoslash",          "Сравнение",         "Салыстыру"}},
+    {"Form35",                                       "",         {"Zatlar sany",        "Narsalar soni",       "Число предметов",   "Заттар саны"}},
+    {"Form37",                                       "",         {"Sonlarni tartiblash", "Sonlarni tartiblash", "Сортировка чисел",  "Сандар ретi"}},
     // the author screen: placeholder lines about the author in each edition's language
     {"Form44", "Label1",   {"Welaýat",            "Viloyat",             "Область",           "Облыс"}},
     {"Form44", "Label2",   {"Şäher",              "Shahar",              "Город",             "Қала"}},

@@ -1,11 +1,11 @@
 // Texts of the puzzle program's main menu and section menus, and the course program that
 // the main menu hands over to.
-#include "edition.h"
+#include "puzzle_words.h"
 
-using frame::Lang;
+using namespace puzzle::words;
 
 // clang-format off
-static const frame::TextTable texts("puzzle", {Lang::Turkmen, Lang::Karakalpak, Lang::Kazakh, Lang::Russian}, {
+static const frame::TextTable texts("puzzle", frame::puzzleLangs, {
     // screen   control      Turkmen                                  Karakalpak                      Kazakh                        Russian
     {"Form12", "",         {"Kelvora",                              "Zumbakor matematika",          "Зумбакор математика",        "Волшебная математика"}},
     {"Form12", "Command1", {"Yza",                                  "Keyinge",                      "Кейiнге",                    "Назад"}},
@@ -13,13 +13,11 @@ static const frame::TextTable texts("puzzle", {Lang::Turkmen, Lang::Karakalpak, 
     {"Form12", "program",  {"kelvora_turkm.exe",                    "kelvora_qq.exe",               "Kelvora_qaz.exe",            "kelvora_rus.exe"}},
     // the author line: a neutral placeholder
     {"Form12", "Label1",   {"Awtor: mekdep mugallymy",              "Avtor: mektep oqitiwshisi",    "Автор: мектеп мұғалімі",     "Автор: школьный учитель"}},
-    {"Form4",  "",         {"Jadylayan rebus",                      "Zumbakor rebus",               "Зумбакор ребус",             "Волшебный ребус"}},
+    {"Form4",  "",         rebus},
     {"Form16", "",         {"Gormek yadnin saklamak turgenlesiky",  "Korip este saqlaw shinigiwi",  "Корип есте сактау шыныгуы",  "Тренирока зрительной памяти"}},
     {"Form26", "",         {"Jadyly kwadrat",                       "Zumbakor kvadrat",             "Зумбакор квадрат",           "Магический квадрат"}},
     {"Form27", "",         {"Akyl gimnastikasi",                    "Aqiliy gimnastika",            "Акылый гимнастика",          "Мозговая тренировка"}},
-    {"Form4",  "Command3", {"&Yza",                                 "&Keyinge",                     "&Кейiнге",                   "&Назад"}},
-    {"Form16", "Command3", {"&Yza",                                 "&Keyinge",                     "&Кейiнге",                   "&Назад"}},
-    {"Form26", "Command1", {"&Yza",                                 "&Keyinge",                     "&Keйiнге",                   "&Назад"}},
-    {"Form27", "Command1", {"&Yza",                                 "&Keyinge",                     "&Keйiнге",                   "&Назад"}},
+    {{"Form4", "Form16"},  "Command3", back},
+    {{"Form26", "Form27"}, "Command1", backKe},
 });
 // clang-format on

@@ -6,6 +6,21 @@ using namespace frame;
 
 namespace exercise {
 
+QStringList namesWithRole(const Design& d, const QString& role, int group)
+{
+    QStringList names;
+    for (const Ctl& c : d.controls)
+        if (c.role == role && (group < 0 || c.group == group))
+            names << c.name;
+    return names;
+}
+
+QString nameWithRole(const Design& d, const QString& role, int group)
+{
+    const QStringList names = namesWithRole(d, role, group);
+    return names.isEmpty() ? QString() : names.first();
+}
+
 QString ExerciseScreen::editionText(const QString& key) const
 {
     return program().edition().textOr(name(), key, {});
@@ -32,10 +47,24 @@ void ExerciseScreen::beep() const
         b->beep();
 }
 
-void ExerciseScreen::wireDigitButtons(const std::vector<DigitButton>& keys, const QString& box)
+// ---------------------------------------------------------------- counting screens
+
+ExerciseButtons CountingScreen::buttonsOf(const Design& d)
 {
-    for (const DigitButton& k : keys)
-        onClick(k.button, [this, box, n = k.number] { setTextIn(*this, box, QString::number(n)); });
+    ExerciseButtons b{nameWithRole(d, role::start),
+                      nameWithRole(d, role::again),
+                      nameWithRole(d, role::check),
+                      nameWithRole(d, role::back),
+                      {},
+                      nameWithRole(d, role::clear)};
+    if (const Ctl* back = d.row(b.back))
+        b.backTo = back->target;
+    return b;
+}
+
+CounterPanel CountingScreen::panelOf(const Design& d)
+{
+    return {nameWithRole(d, role::countRight), nameWithRole(d, role::countWrong), nameWithRole(d, role::countTotal)};
 }
 
 void CountingScreen::load()
@@ -60,7 +89,15 @@ void CountingScreen::wire()
 void CountingScreen::startExample()
 {
     newExample();
-    setVisible(*this, buttons().start, false);
+    hideStepButton(buttons().start);
+}
+
+void CountingScreen::hideStepButton(const QString& button)
+{
+    setVisible(*this, button, false);
+    QWidget* box = find(firstAnswer());
+    if (box && box->isVisible() && box->isEnabled())
+        box->setFocus(Qt::OtherFocusReason);
 }
 
 void CountingScreen::clearCounts()
@@ -71,10 +108,36 @@ void CountingScreen::clearCounts()
 
 // ---------------------------------------------------------------- single answer
 
+SingleAnswerScreen::Parts SingleAnswerScreen::partsOf(const Design& d) const
+{
+    Parts p;
+    p.buttons = buttonsOf(d);
+    p.answer = nameWithRole(d, role::answer);
+    for (const Ctl& c : d.controls)
+        if (c.role == role::digit)
+            p.digits.push_back({c.name, int(valueOfText(c.text))});
+    p.marks = {nameWithRole(d, role::markRight), nameWithRole(d, role::markWrong)};
+    p.verdict = {nameWithRole(d, role::verdictRight), nameWithRole(d, role::verdictWrong)};
+    p.panel = panelOf(d);
+    return p;
+}
+
+QStringList SingleAnswerScreen::editionKeys() const
+{
+    return {QStringLiteral("RightSound"), QStringLiteral("WrongSound"), partsOf(design()).emptyMessage};
+}
+
 void SingleAnswerScreen::wire()
 {
+    parts_ = partsOf(design());
     CountingScreen::wire();
-    wireDigitButtons(parts().digits, parts().answer);
+    for (const DigitButton& k : parts().digits)
+        onClick(k.button, [this, n = k.number] { writeDigit(n); });
+}
+
+void SingleAnswerScreen::writeDigit(int number)
+{
+    setTextIn(*this, parts().answer, QString::number(number));
 }
 
 void SingleAnswerScreen::hideFeedback()
@@ -108,6 +171,55 @@ void SingleAnswerScreen::check()
 
 // ---------------------------------------------------------------- several boxes
 
+MultiBoxScreen::Parts MultiBoxScreen::partsOf(const Design& d) const
+{
+    Parts p;
+    p.buttons = buttonsOf(d);
+    p.panel = panelOf(d);
+    p.requiredBoxes = namesWithRole(d, role::answer);
+    int groups = 0;
+    for (const Ctl& c : d.controls)
+        if (c.role == role::answer)
+            groups = std::max(groups, c.group + 1);
+    p.column.heading = nameWithRole(d, role::correctHeading);
+    for (int g = 0; g < groups; ++g) {
+        Group group{namesWithRole(d, role::answer, g),
+                    {nameWithRole(d, role::markRight, g), nameWithRole(d, role::markWrong, g)},
+                    {nameWithRole(d, role::trophy, g)},
+                    nameWithRole(d, role::correct, g)};
+        p.column.rows << group.correct;
+        p.groups.push_back(std::move(group));
+    }
+    return p;
+}
+
+QString MultiBoxScreen::firstAnswer() const
+{
+    return parts().requiredBoxes.value(0);
+}
+
+void MultiBoxScreen::wire()
+{
+    parts_ = partsOf(design());
+    CountingScreen::wire();
+}
+
+void MultiBoxScreen::hideFeedback()
+{
+    for (const Group& g : parts().groups) {
+        g.marks.hide(*this);
+        g.trophy.hide(*this);
+    }
+    parts().column.hide(*this);
+}
+
+void MultiBoxScreen::showFeedback(int group, bool isRight)
+{
+    const Group& g = parts().groups[size_t(group)];
+    g.marks.show(*this, isRight);
+    setVisible(*this, g.trophy.picture, isRight);
+}
+
 void MultiBoxScreen::newExample()
 {
     NumberDraw draw = newDraw();
@@ -123,7 +235,7 @@ void MultiBoxScreen::check()
         return;
     beforeJudgement();
     std::vector<bool> verdicts;
-    for (int g = 0; g < p.groups; ++g) {
+    for (int g = 0; g < int(p.groups.size()); ++g) {
         const bool right = groupIsRight(g);
         verdicts.push_back(right);
         showFeedback(g, right);

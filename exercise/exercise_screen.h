@@ -3,10 +3,12 @@
 // and back returns to the topic menu.
 //
 // ExerciseScreen holds the helpers every exercise uses; CountingScreen the flow that the course
-// kinds share; SingleAnswerScreen and MultiBoxScreen hold the order of their checks. A screen names its controls in its
-// parts() and overrides only the steps in which it differs (its draw, its judgement, a start that does less, a clear
-// that blanks labels only, a check without a lock ...).
+// kinds share; SingleAnswerScreen and MultiBoxScreen hold the order of their checks. A screen
+// writes its design with the rows of exercise_rows.h, whose roles name its parts, and overrides
+// only the steps in which it differs (its draw, its judgement, a start that does less, a clear
+// that blanks labels only, a check without a lock ...). See exercise/README.md.
 #pragma once
+#include "exercise_rows.h"
 #include "number_draw.h"
 #include "pieces.h"
 #include "screen.h"
@@ -24,6 +26,12 @@ struct ExerciseButtons {
     QString clear;  // ClearButton, where the screen has one
 };
 
+// The names of the design's rows that have a role, in the order of the rows; with a group,
+// only the rows of that group.
+QStringList namesWithRole(const frame::Design& d, const QString& role, int group = -1);
+// The one row of a role, or the empty text where the design has none.
+QString nameWithRole(const frame::Design& d, const QString& role, int group = -1);
+
 class ExerciseScreen : public frame::Screen {
 public:
     using Screen::Screen;
@@ -32,8 +40,12 @@ protected:
     AnswerCounts& counts() const { return answerCounts(program()); }
     // Reseeds the generator once; take the press's numbers from the returned draw.
     NumberDraw newDraw() const { return NumberDraw(program().platform()); }
+    // Writes a drawn number into a label as decimal text.
+    void writeNumber(const QString& label, int n) const { setTextIn(*this, label, QString::number(n)); }
     // ValueOfText of a caption or box text.
     double valueIn(const QString& control) const { return valueOfText(textIn(*this, control)); }
+    // An answer box's number; a text without a digit is no number (answerValue).
+    double answerIn(const QString& control) const { return answerValue(textIn(*this, control)); }
     // This screen's text of the edition for a key ("EnterNumberMessage", "RightSound").
     QString editionText(const QString& key) const;
 
@@ -44,8 +56,6 @@ protected:
     void playVerdictSound(bool isRight);
     // SystemBeep.
     void beep() const;
-    // Wires each key to write its number into the box.
-    void wireDigitButtons(const std::vector<DigitButton>& keys, const QString& box);
 };
 
 // What both kinds of the course share: the counts reset at load, and the start, again,
@@ -55,9 +65,11 @@ public:
     using ExerciseScreen::ExerciseScreen;
 
 protected:
-    // The screen's buttons and counter panel, from its parts table.
+    // The screen's buttons and counter panel, from its design.
     virtual const ExerciseButtons& buttons() const = 0;
     virtual const CounterPanel& panel() const = 0;
+    // The box that takes the focus when a start or again button hides itself.
+    virtual QString firstAnswer() const = 0;
     // Hides the feedback of the previous example.
     virtual void hideFeedback() = 0;
     // The again step.
@@ -69,12 +81,19 @@ protected:
     // The clear button: counter labels blank, both counts 0.
     virtual void clearCounts();
 
+    // Hides a start or again button that has done its work. The focus, which the toolkit
+    // would pass to the next button, goes into the answer box, so what the pupil types next
+    // lands there and Enter does not press back.
+    void hideStepButton(const QString& button);
+
     // Load step: both counts 0, feedback hidden, check disabled.
     void load() override;
     // Start, again, check, back and clear buttons.
     void wire() override;
 
     CheckLock checkLock() const { return {buttons().check}; }
+    static ExerciseButtons buttonsOf(const frame::Design& d);
+    static CounterPanel panelOf(const frame::Design& d);
 };
 
 // One answer per example, judged alone: marks, verdict picture, sound, one counter step.
@@ -91,17 +110,26 @@ public:
         CounterPanel panel;
         QString emptyMessage = QStringLiteral("EnterNumberMessage");
     };
+    QStringList editionKeys() const override;
 
 protected:
-    virtual const Parts& parts() const = 0;
+    // The parts, read from the design's roles when the screen loads.
+    const Parts& parts() const { return parts_; }
+    // Reads the parts from the design; a screen whose parts differ (another message key)
+    // adjusts what this returns.
+    virtual Parts partsOf(const frame::Design& d) const;
+
     // Draws the example's numbers (redrawing until its conditions hold), shows the pictures
     // that illustrate them and writes them into their labels.
     virtual void drawExample(NumberDraw& draw) = 0;
     // The judgement of the current answer, read back from the controls.
     virtual bool answerIsRight() const = 0;
+    // A digit key: the answer box's text := the number.
+    virtual void writeDigit(int number);
 
     const ExerciseButtons& buttons() const override { return parts().buttons; }
     const CounterPanel& panel() const override { return parts().panel; }
+    QString firstAnswer() const override { return parts().answer; }
     // Hides the marks and the verdict picture (and shows a question picture, if any).
     void hideFeedback() override;
     // The again step: draw, empty the answer box, hide the feedback, enable check.
@@ -111,6 +139,9 @@ protected:
     void check() override;
     // The buttons, and the digit keys writing into the answer box.
     void wire() override;
+
+private:
+    Parts parts_;
 };
 
 // Several answer boxes judged by one check; feedback per box, row or group; no sound and no
@@ -119,23 +150,36 @@ class MultiBoxScreen : public CountingScreen {
 public:
     using CountingScreen::CountingScreen;
 
+    // The controls of one group: its boxes, marks, trophy and correct-answer label.
+    struct Group {
+        QStringList boxes;
+        MarkPair marks;
+        TrophyPicture trophy;
+        QString correct;
+    };
     struct Parts {
         ExerciseButtons buttons;
-        QStringList requiredBoxes; // the boxes the empty test looks at
-        int groups = 0;            // boxes, rows or groups judged in turn
+        QStringList requiredBoxes;  // the boxes the empty test looks at
+        std::vector<Group> groups;  // boxes, rows or groups judged in turn
+        CorrectAnswerColumn column; // heading and the correct-answer label of each group
         CounterPanel panel;
         QString emptyMessage = QStringLiteral("FillAllCellsMessage");
     };
+    QStringList editionKeys() const override { return {partsOf(design()).emptyMessage}; }
 
 protected:
-    virtual const Parts& parts() const = 0;
+    const Parts& parts() const { return parts_; }
+    // Reads the parts from the design's roles: every answer box is required, and the groups
+    // run from 0 to the highest group of an answer box.
+    virtual Parts partsOf(const frame::Design& d) const;
+
     virtual void drawExample(NumberDraw& draw) = 0;
     // Judges group i (0-based) from the controls.
     virtual bool groupIsRight(int group) const = 0;
-    // Shows group i's feedback (mark, colour, trophy, correct answer).
-    virtual void showFeedback(int group, bool isRight) = 0;
-    // Hides every feedback of the previous example and empties or restores the boxes.
-    void hideFeedback() override = 0;
+    // Shows group i's feedback: by default its mark, and its trophy when it is right.
+    virtual void showFeedback(int group, bool isRight);
+    // Hides every mark, trophy and correct-answer label of the previous example.
+    void hideFeedback() override;
     // Called once after all groups are judged, with each group's verdict (for feedback that
     // looks at all rows at once, such as a correct-answer column).
     virtual void afterJudgement(const std::vector<bool>& /*verdicts*/) {}
@@ -150,8 +194,13 @@ protected:
 
     const ExerciseButtons& buttons() const override { return parts().buttons; }
     const CounterPanel& panel() const override { return parts().panel; }
+    QString firstAnswer() const override;
+    void wire() override;
     void newExample() override;
     void check() override;
+
+private:
+    Parts parts_;
 };
 
 } // namespace exercise

@@ -3,6 +3,7 @@
 #include "platform.h"
 
 #include <cmath>
+#include <utility>
 
 namespace exercise {
 
@@ -20,6 +21,18 @@ public:
     int oneToTen() { return int(std::floor(random_.next() * 10.0f + 1.0f)); }
     // The integer part of f * 10: 0 to 9.
     int zeroToNine() { return int(std::floor(random_.next() * 10.0f)); }
+
+    // Two numbers of 1 to 10 drawn together, both drawn again until the pair passes.
+    template <class Passes>
+    std::pair<int, int> pairWhere(Passes passes)
+    {
+        for (;;) {
+            const int a = oneToTen();
+            const int b = oneToTen();
+            if (passes(a, b))
+                return {a, b};
+        }
+    }
 
 private:
     frame::Random& random_;

@@ -10,9 +10,17 @@ using namespace frame;
 
 namespace exercise {
 
+namespace {
+// A part that a screen does not have is named by the empty text and left alone.
+QWidget* part(const Screen& s, const QString& control)
+{
+    return control.isEmpty() ? nullptr : s.control(control);
+}
+} // namespace
+
 QString textIn(const Screen& s, const QString& control)
 {
-    QWidget* w = s.control(control);
+    QWidget* w = part(s, control);
     if (auto* t = qobject_cast<TextBox*>(w))
         return t->text();
     if (auto* c = qobject_cast<AnswerBox*>(w))
@@ -26,7 +34,7 @@ QString textIn(const Screen& s, const QString& control)
 
 void setTextIn(const Screen& s, const QString& control, const QString& text)
 {
-    QWidget* w = s.control(control);
+    QWidget* w = part(s, control);
     if (auto* t = qobject_cast<TextBox*>(w))
         t->setText(text);
     else if (auto* c = qobject_cast<AnswerBox*>(w))
@@ -37,13 +45,13 @@ void setTextIn(const Screen& s, const QString& control, const QString& text)
 
 void setVisible(const Screen& s, const QString& control, bool visible)
 {
-    if (QWidget* w = s.control(control))
+    if (QWidget* w = part(s, control))
         w->setVisible(visible);
 }
 
 void setEnabled(const Screen& s, const QString& control, bool enabled)
 {
-    if (QWidget* w = s.control(control))
+    if (QWidget* w = part(s, control))
         w->setEnabled(enabled);
 }
 
@@ -74,14 +82,6 @@ void CounterPanel::refresh(const Screen& s, const AnswerCounts& counts) const
         setTextIn(s, total, decimalText(valueOfText(textIn(s, wrong)) + valueOfText(textIn(s, right))));
 }
 
-std::vector<DigitButton> digitButtons(int firstCommand, int firstNumber, int count)
-{
-    std::vector<DigitButton> keys;
-    for (int i = 0; i < count; ++i)
-        keys.push_back({QStringLiteral("Command%1").arg(firstCommand + i), firstNumber + i});
-    return keys;
-}
-
 namespace {
 void setBack(QWidget* w, quint32 colour)
 {
@@ -95,18 +95,18 @@ void setBack(QWidget* w, quint32 colour)
 
 void CellVerdictColour::mark(const Screen& s, const QString& box, bool isRight) const
 {
-    setBack(s.control(box), isRight ? right : wrong);
+    setBack(part(s, box), isRight ? right : wrong);
 }
 
 void CellVerdictColour::markWrongOnly(const Screen& s, const QString& box, bool isRight) const
 {
     if (!isRight)
-        setBack(s.control(box), wrong);
+        setBack(part(s, box), wrong);
 }
 
 void CellVerdictColour::clear(const Screen& s, const QString& box) const
 {
-    setBack(s.control(box), cleared);
+    setBack(part(s, box), cleared);
 }
 
 void CorrectAnswerColumn::hide(const Screen& s) const
@@ -143,7 +143,7 @@ void GivenCell::fill(const Screen& s, const QString& box, double value) const
 {
     setTextIn(s, box, decimalText(value));
     setEnabled(s, box, false);
-    setBack(s.control(box), colour);
+    setBack(part(s, box), colour);
 }
 
 void OperandChooser::choose(const Screen& s, int number) const

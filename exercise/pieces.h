@@ -56,8 +56,6 @@ struct DigitButton {
     QString button;
     int number;
 };
-// Buttons CommandN, CommandN+1, ... writing first, first+1, ...
-std::vector<DigitButton> digitButtons(int firstCommand, int firstNumber, int count);
 
 // Judging by a box's back colour; clearing restores white.
 struct CellVerdictColour {

@@ -9,7 +9,7 @@
 namespace frame {
 
 enum class Kind { Button, Label, Picture, TextBox, Combo, Line, Shape, Timer };
-enum class ShapeKind { Rectangle, Circle, Oval };
+enum class ShapeKind { Rectangle, Circle, Oval, RoundedRectangle };
 
 // The fonts a screen names; each maps to a bundled free font of the same look.
 enum class Face { SansSerif, Arial, TimesNewRoman };
@@ -41,6 +41,12 @@ struct Ctl {
     int lineWidth = 1;       // lines and shape borders, in pixels
     ShapeKind shape = ShapeKind::Rectangle;
     bool filled = false;     // shapes: opaque back colour
+    // What the row is in its screen's pattern ("check", "answer", "mark.right" ...), and the
+    // row, box or group of the screen it belongs to (-1: none). The pattern reads its parts
+    // from these, so a screen names each control once.
+    QString role;
+    int group = -1;
+    QString target;          // the screen the control opens, where the pattern opens one
 
     Ctl font(double size, bool isBold = false) const { Ctl c = *this; c.pt = size; c.bold = isBold; return c; }
     Ctl arial() const { Ctl c = *this; c.face = Face::Arial; return c; }
@@ -59,7 +65,10 @@ struct Ctl {
     Ctl thick(int w) const { Ctl c = *this; c.lineWidth = w; return c; }
     Ctl circle() const { Ctl c = *this; c.shape = ShapeKind::Circle; return c; }
     Ctl oval() const { Ctl c = *this; c.shape = ShapeKind::Oval; return c; }
+    Ctl rounded() const { Ctl c = *this; c.shape = ShapeKind::RoundedRectangle; return c; }
     Ctl caption(const QString& t) const { Ctl c = *this; c.text = t; return c; }
+    Ctl as(const QString& r, int g = -1) const { Ctl c = *this; c.role = r; c.group = g; return c; }
+    Ctl opens(const QString& screen) const { Ctl c = *this; c.target = screen; return c; }
 };
 
 // Command buttons are 13.5 pt unless a screen says otherwise.
@@ -119,16 +128,42 @@ struct Form {
     Form backColor(quint32 v) const { Form f = *this; f.back = v; return f; }
     Form size(int w, int h) const { Form f = *this; f.width = w; f.height = h; return f; }
 };
-inline Form form(const QString& caption) { Form f; f.caption = caption; return f; }
+// The caption is the edition's; a caption given here stands only where no edition has one.
+inline Form form(const QString& caption = {}) { Form f; f.caption = caption; return f; }
 // clang-format on
+
+// The rows of a design table, written as single rows and as groups that a builder makes
+// (digit keys, a counter panel, a menu header), joined in the order they are written.
+struct Rows : std::vector<Ctl> {
+    struct Item {
+        Item(Ctl row) : rows{std::move(row)} {}
+        Item(std::vector<Ctl> many) : rows(std::move(many)) {}
+        std::vector<Ctl> rows;
+    };
+    Rows() = default;
+    Rows(std::vector<Ctl> all) : std::vector<Ctl>(std::move(all)) {}
+    Rows(std::initializer_list<Item> items)
+    {
+        for (const Item& i : items)
+            insert(end(), i.rows.begin(), i.rows.end());
+    }
+};
 
 struct Design {
     Form window;
-    std::vector<Ctl> controls;
+    Rows controls;
+    // The row of that name, or null.
+    const Ctl* row(const QString& name) const
+    {
+        for (const Ctl& c : controls)
+            if (c.name == name)
+                return &c;
+        return nullptr;
+    }
 };
 
 // A screen whose design differs by language keeps one table per language, made on first use.
-// Key is the language that the screen's layout depends on.
+// Key is what the screen's layout depends on (usually its edition's language).
 template <class ScreenClass, class Key>
 const Design& designFor(Key key, Design (*make)(Key))
 {

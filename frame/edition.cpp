@@ -49,18 +49,34 @@ QString langCode(Lang lang)
     return {};
 }
 
+namespace {
+void addTexts(const char* program, const std::vector<Lang>& columns, std::initializer_list<TextRow> rows)
+{
+    auto& table = store().texts[QString::fromUtf8(program)];
+    for (const TextRow& row : rows)
+        for (const char* screen : row.screens.names) {
+            const QString k = key(QString::fromUtf8(screen), QString::fromUtf8(row.control));
+            for (int i = 0; i < int(columns.size()) && i < row.texts.count; ++i) {
+                const char* text = row.texts.texts[size_t(i)];
+                if (!text)
+                    continue;
+                QHash<QString, QString>& texts = table[columns[size_t(i)]];
+                if (texts.contains(k))
+                    qFatal("%s texts: %s given twice", program, qPrintable(k));
+                texts.insert(k, QString::fromUtf8(text));
+            }
+        }
+}
+} // namespace
+
 TextTable::TextTable(const char* program, std::initializer_list<Lang> columns, std::initializer_list<TextRow> rows)
 {
-    auto& byLang = store().texts[QString::fromUtf8(program)];
-    for (const TextRow& row : rows) {
-        int i = 0;
-        for (Lang lang : columns) {
-            if (i < int(row.texts.size()) && row.texts[i])
-                byLang[lang].insert(key(QString::fromUtf8(row.screen), QString::fromUtf8(row.control)),
-                                    QString::fromUtf8(row.texts[i]));
-            ++i;
-        }
-    }
+    addTexts(program, columns, rows);
+}
+
+TextTable::TextTable(const char* program, const LangColumns& columns, std::initializer_list<TextRow> rows)
+{
+    addTexts(program, {columns.begin(), columns.end()}, rows);
 }
 
 PlaceTable::PlaceTable(const char* program, std::initializer_list<Lang> columns, std::initializer_list<PlaceRow> rows)

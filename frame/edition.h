@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -12,6 +13,24 @@ enum class Lang { Turkmen, Uzbek, Russian, Kazakh, Karakalpak };
 
 // Short code of a language, used in picture names ("course/chapter1_tk").
 QString langCode(Lang lang);
+
+// The languages of a program's editions in the order that its tables write them, one column
+// each: the text tables of editions/ and the values of byLang.
+using LangColumns = std::array<Lang, 4>;
+inline constexpr LangColumns courseLangs{Lang::Turkmen, Lang::Uzbek, Lang::Russian, Lang::Kazakh};
+inline constexpr LangColumns puzzleLangs{Lang::Turkmen, Lang::Karakalpak, Lang::Kazakh, Lang::Russian};
+
+// The value of one language out of one value per column: byLang(lang, puzzleLangs, 840, 600,
+// 720, 720). A language without a column takes the first value.
+template <class T>
+T byLang(Lang lang, const LangColumns& columns, T first, T second, T third, T fourth)
+{
+    const T values[4] = {first, second, third, fourth};
+    for (int i = 0; i < 4; ++i)
+        if (columns[size_t(i)] == lang)
+            return values[i];
+    return first;
+}
 
 // One build of a program for one language.
 struct Edition {
@@ -33,15 +52,39 @@ const std::vector<Edition>& editions();
 const Edition* findEdition(const QString& name);
 std::vector<const Edition*> editionsOf(const QString& program);
 
+// The words of one text in every column of a table; nullptr where an edition has none. A text
+// that several screens show is one named set of words (editions/course_words.h).
+struct Words {
+    std::array<const char*, 5> texts{};
+    int count = 0;
+    constexpr Words(std::initializer_list<const char*> columns)
+    {
+        for (const char* t : columns)
+            texts[size_t(count++)] = t;
+    }
+};
+
+// The screens that a text row gives its words to: one screen, or several that show the same
+// text on a control of the same name.
+struct Screens {
+    Screens(const char* one) : names{one} {}
+    Screens(std::initializer_list<const char*> many) : names(many) {}
+    std::vector<const char*> names;
+};
+
 // A table of texts of one program, one column per language; registered at start-up from
-// the files of editions/. Rows name a screen and a control ("" for the window caption).
+// the files of editions/. Rows name a screen and a control ("" for the window caption). The
+// texts are stored per screen and control: a screen whose text differs from the others'
+// takes a row of its own. A screen and control given twice in one language stops the
+// program at start-up.
 struct TextRow {
-    const char* screen;
+    Screens screens;
     const char* control;
-    std::vector<const char*> texts; // one per column; nullptr where the edition has none
+    Words texts;
 };
 struct TextTable {
     TextTable(const char* program, std::initializer_list<Lang> columns, std::initializer_list<TextRow> rows);
+    TextTable(const char* program, const LangColumns& columns, std::initializer_list<TextRow> rows);
 };
 
 // Positions that differ between editions: left, top, width, height in twips per column.

@@ -7,6 +7,14 @@ bool hasScreen(const QString& program, const QString& screen)
     return registeredScreens(program).contains(screen);
 }
 
+QStringList MenuScreen::namesUsed() const
+{
+    QStringList names;
+    for (const Entry& e : entries())
+        names << QString::fromLatin1(e.control);
+    return names;
+}
+
 void MenuScreen::wire()
 {
     for (const Entry& e : entries()) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "screen.h"
 
+#include <QPoint>
 #include <vector>
 
 namespace frame {
@@ -17,11 +18,23 @@ public:
         SwitchMode mode;
     };
     virtual std::vector<Entry> entries() const = 0;
+    QStringList namesUsed() const override;
 
 protected:
     void wire() override;
 };
 
 bool hasScreen(const QString& program, const QString& screen);
+
+// The top band of the course and puzzle menus: the program's title banner and the first-year
+// badge above an opaque light-cyan band. Nothing in it reacts to a click.
+inline std::vector<Ctl> menuHeader(const QString& banner, QPoint bannerAt, const QString& band, int bandHeight)
+{
+    return {
+        picture("Image11", bannerAt.x(), bannerAt.y(), banner),
+        picture("Image13", 12000, 600, "course/badge"),
+        shape(band, 0, 0, 14415, bandHeight).backColor(0x00FFFFC0).color(0x00FFFFC0),
+    };
+}
 
 } // namespace frame

@@ -46,6 +46,59 @@ void ScreenWindow::closeEvent(QCloseEvent* e)
     screen_.program().closeAll();
 }
 
+namespace {
+#ifdef NDEBUG
+bool strictNames = false;
+#else
+bool strictNames = true;
+#endif
+std::function<void(const QString&)>& nameReportTaker()
+{
+    static std::function<void(const QString&)> taker;
+    return taker;
+}
+} // namespace
+
+void setStrictNames(bool strict)
+{
+    strictNames = strict;
+}
+
+std::function<void(const QString&)> takeNameReports(std::function<void(const QString&)> taker)
+{
+    std::swap(nameReportTaker(), taker);
+    return taker;
+}
+
+void reportUnknownControl(const QString& screen, const QString& control)
+{
+    const QString message = screen + QStringLiteral(": no control named \"") + control + u'"';
+    if (nameReportTaker())
+        nameReportTaker()(message);
+    else if (strictNames)
+        qFatal("%s", qPrintable(message));
+    else
+        qWarning("%s", qPrintable(message));
+}
+
+QStringList unknownNames(const Screen& screen)
+{
+    const Design& d = screen.design();
+    QStringList unknown;
+    for (const QString& n : screen.namesUsed())
+        if (!d.row(n) && !unknown.contains(n))
+            unknown << n;
+    return unknown;
+}
+
+QWidget* Screen::control(const QString& name) const
+{
+    QWidget* w = controls_.value(name);
+    if (!w)
+        reportUnknownControl(name_, name);
+    return w;
+}
+
 Screen::Screen(Program& program, const char* name) : program_(program), name_(QString::fromLatin1(name))
 {
 }
@@ -122,6 +175,9 @@ void Screen::loadWindow()
     std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1].second, order[i].second);
+
+    for (const QString& n : unknownNames(*this))
+        reportUnknownControl(name_, n);
 
     wire();
     load();
@@ -240,9 +296,11 @@ void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place
     controls_.insert(row.name, w);
 }
 
-void Screen::onClick(const QString& control, std::function<void()> handler)
+void Screen::onClick(const QString& name, std::function<void()> handler)
 {
-    QWidget* w = controls_.value(control);
+    QWidget* w = control(name);
+    if (!w)
+        return;
     if (auto* b = qobject_cast<QAbstractButton*>(w))
         QObject::connect(b, &QAbstractButton::clicked, b, [h = std::move(handler)] { h(); });
     else if (auto* l = qobject_cast<Label*>(w))
@@ -250,24 +308,29 @@ void Screen::onClick(const QString& control, std::function<void()> handler)
     else if (auto* p = qobject_cast<Picture*>(w))
         QObject::connect(p, &Picture::clicked, p, std::move(handler));
     else
-        qFatal("%s: no clickable control %s", qPrintable(name_), qPrintable(control));
+        qFatal("%s: %s takes no click", qPrintable(name_), qPrintable(name));
 }
 
-void Screen::onChange(const QString& control, std::function<void()> handler)
+void Screen::onChange(const QString& name, std::function<void()> handler)
 {
-    if (auto* c = ctl<AnswerBox>(control))
+    QWidget* w = control(name);
+    if (!w)
+        return;
+    if (auto* c = qobject_cast<AnswerBox*>(w))
         QObject::connect(c, &AnswerBox::changed, c, std::move(handler));
-    else if (auto* t = ctl<TextBox>(control))
+    else if (auto* t = qobject_cast<TextBox*>(w))
         QObject::connect(t, &QLineEdit::textChanged, t, std::move(handler));
     else
-        qFatal("%s: no box %s", qPrintable(name_), qPrintable(control));
+        qFatal("%s: %s is no box", qPrintable(name_), qPrintable(name));
 }
 
 void Screen::onTimer(const QString& name, std::function<void()> handler)
 {
     QTimer* t = timers_.value(name);
-    if (!t)
-        qFatal("%s: no timer %s", qPrintable(name_), qPrintable(name));
+    if (!t) {
+        reportUnknownControl(name_, name);
+        return;
+    }
     QObject::connect(t, &QTimer::timeout, t, std::move(handler));
 }
 

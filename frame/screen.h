@@ -34,6 +34,16 @@ private:
 
 enum class SwitchMode { Hide, Close };
 
+// A control name that a screen does not have is a fault of the program. In strict mode (debug
+// builds, and every test) it stops the program with a message naming the screen and the
+// name; otherwise it is written to standard error and the call does nothing.
+void setStrictNames(bool strict);
+// Tests of the check itself can take the message instead; returns the previous taker.
+std::function<void(const QString&)> takeNameReports(std::function<void(const QString&)> taker);
+void reportUnknownControl(const QString& screen, const QString& control);
+// The names of namesUsed() that the screen's design (of its program's edition) lacks.
+QStringList unknownNames(const Screen& screen);
+
 // One screen of a program: at most one object per screen and run, made on first use.
 // Loading makes the window and its controls in their design state and runs the load step;
 // hiding keeps everything; closing discards the window and controls but not the object,
@@ -55,8 +65,11 @@ public:
     bool isVisible() const;
     ScreenWindow* window() const { return window_; }
 
-    // A control of the loaded screen by its name ("Command1", "Image5(0)").
-    QWidget* control(const QString& name) const { return controls_.value(name); }
+    // A control of the loaded screen by its name ("Command1", "Image5(0)"). A name the screen
+    // does not have is reported by reportUnknownControl and gives null.
+    QWidget* control(const QString& name) const;
+    // The control, or null where the loaded screen has none of that name, unreported.
+    QWidget* find(const QString& name) const { return controls_.value(name); }
     template <class T>
     T* ctl(const QString& name) const
     {
@@ -68,6 +81,13 @@ public:
 
     // The design table of the screen.
     virtual const Design& design() const = 0;
+
+    // Control names that the screen's logic names apart from its handlers (menu entries, the
+    // parts of a pattern); each must be a row of the design, which loading checks.
+    virtual QStringList namesUsed() const { return {}; }
+    // Edition text keys that the screen reads besides its controls' texts and its caption
+    // ("RightSound", "EnterNumberMessage").
+    virtual QStringList editionKeys() const { return {}; }
 
 protected:
     // Connects the handlers to the controls just made.

@@ -17,7 +17,7 @@ class Form1 : public MenuScreen {
             return label(name, l, t, w, 510).color(0x0000FFFF).clear().font(24, true);
         };
         // Rows from the topmost to the lowest; the texts are the edition's.
-        static const Design d{form("Kelvora"),
+        static const Design d{form(),
                               {
                                   //      name       left   top    width  height
                                   word("Label7", 4320, 5640, 375, 495), // the apostrophe under "Turkmanca"

@@ -37,7 +37,7 @@ LanguageStartScreen::LanguageStartScreen(Program& program, const char* name) : S
     const StartRow& r = rowOf(name);
     fileName_ = QString::fromLatin1(r.fileName);
     const int backTab = r.focus == Focus::Back ? 0 : 1;
-    design_ = Design{form("Kelvora").withPicture("launcher/motto"),
+    design_ = Design{form().withPicture("launcher/motto"),
                      {
                          button("Command1", r.backLeft, r.backTop, 1935, 615).tabIndex(backTab),
                          button("Command2", r.startLeft, r.startTop, 1935, 615).tabIndex(1 - backTab),

@@ -5,6 +5,15 @@
 
 namespace testing {
 
+namespace {
+// Every test runs with strict control names: a name a screen does not have stops the test
+// with a message naming the screen and the name.
+const bool strictNames = [] {
+    frame::setStrictNames(true);
+    return true;
+}();
+} // namespace
+
 Run::Run(const QString& editionName) : Run(*frame::findEdition(editionName))
 {
 }

@@ -123,8 +123,8 @@ private slots:
         QFETCH(QString, heading);
         Run run(edition);
         run.screen("Form33").show();
-        QVERIFY(run.screen("Form33").control(heading));
-        QVERIFY(run.screen("Form33").control("Image5(0)"));
+        QVERIFY(run.screen("Form33").find(heading));
+        QVERIFY(run.screen("Form33").find("Image5(0)"));
     }
 
     void topicMenuIsKeptWhileHidden()

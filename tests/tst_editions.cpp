@@ -68,6 +68,56 @@ private slots:
                                                    .arg(missing.isEmpty() ? 0 : *missing.begin(), 4, 16, QChar('0'))));
     }
 
+    // Every control name that a screen's logic uses apart from its handlers (menu entries,
+    // the parts of a row sheet) is a row of its design, in every edition.
+    void everyNameUsedIsInTheDesign()
+    {
+        for (const Edition& e : editions()) {
+            Run run(e);
+            for (const QString& screen : registeredScreens(e.program)) {
+                const QStringList unknown = unknownNames(run.screen(screen));
+                QVERIFY2(unknown.isEmpty(),
+                         qPrintable(e.name + "/" + screen + " names no control " + unknown.join(", ")));
+            }
+        }
+    }
+
+    // One source for each text: where an edition gives a control or a window its text, the
+    // design does not write one; and every text an edition gives names a control of the
+    // screen's design in some edition, or a text the screen reads (a message, a sound file).
+    void oneSourcePerText()
+    {
+        QStringList faults;
+        for (const QString program : {"course", "puzzle", "launcher"}) {
+            const std::vector<const Edition*> eds = editionsOf(program);
+            for (const QString& screen : registeredScreens(program)) {
+                QSet<QString> known{QString()};
+                for (const Edition* e : eds) {
+                    Run run(*e);
+                    Screen& s = run.screen(screen);
+                    const Design& d = s.design();
+                    if (!d.window.caption.isEmpty() && e->text(screen, {}))
+                        faults << e->name + "/" + screen + ": the caption stands in the design too";
+                    for (const Ctl& c : d.controls) {
+                        known.insert(c.name);
+                        if (!c.text.isEmpty() && e->text(screen, c.name))
+                            faults << e->name + "/" + screen + "." + c.name + ": the text stands in the design too";
+                    }
+                    for (const QString& k : s.editionKeys())
+                        known.insert(k);
+                }
+                for (const QString& key : textKeys(program))
+                    if (key.section(u'.', 0, 0) == screen && !known.contains(key.section(u'.', 1)))
+                        faults << program + " texts: " + key + " names nothing of its screen";
+            }
+        }
+        faults.removeDuplicates();
+        for (const QString& f : std::as_const(faults))
+            qWarning("%s", qPrintable(f));
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QString::number(faults.size()) + " texts written twice or naming nothing"));
+    }
+
     // Every registered screen of every edition loads with unique control names, every picture
     // it names exists, and every button and label caption fits its control.
     void everyScreenLoadsWhole_data()
@@ -97,6 +147,7 @@ private slots:
             if (auto* p = qobject_cast<Picture*>(w))
                 QVERIFY2(!p->pixmap().isNull(), qPrintable(n + ": no picture " + p->pictureName()));
             if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+                QVERIFY2(!b->text().isEmpty(), qPrintable(n + " has no caption"));
                 const int need = QFontMetrics(b->font()).horizontalAdvance(withoutAccessMark(b->text()));
                 QVERIFY2(need <= b->width() - 4, qPrintable(n + " caption too wide: " + b->text()));
             }

@@ -388,6 +388,30 @@ private slots:
         QTRY_VERIFY(s.cmd("Command14")->isHidden());
     }
 
+    // Start hides itself and the focus goes into the answer box: what the pupil types next
+    // lands there, and Enter neither leaves the screen nor loses the answer.
+    void typingAfterStart_data()
+    {
+        QTest::addColumn<QString>("screen");
+        for (const char* s : {"Form4", "Form18", "Form19"})
+            QTest::newRow(s) << s;
+    }
+    void typingAfterStart()
+    {
+        QFETCH(QString, screen);
+        Run run("Kelvora_turkm");
+        Screen& s = openFromMenu(run, screen);
+        QVERIFY(QTest::qWaitForWindowActive(s.window()));
+        run.click(screen, "Command14");
+        QVERIFY(s.cmd("Command14")->isHidden());
+        QCOMPARE(QApplication::focusWidget(), s.control("Text1"));
+        QTest::keyClicks(QApplication::focusWidget(), "7");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        run.settle();
+        QCOMPARE(run.visible(), &s);
+        QCOMPARE(s.txt("Text1")->text(), QString("7"));
+    }
+
     void firstFocus_data()
     {
         QTest::addColumn<QString>("screen");

@@ -16,86 +16,71 @@ const TextTable sheetTexts("exercise-test", {Lang::Russian},
                            });
 
 // Two rows a + b = box, each with a face pair and a cell colour; a cup when both are right;
-// a correct-answer column; a clear button.
+// a correct-answer column; a clear button. Its parts come from the roles of its rows.
 class Sheet : public exercise::MultiBoxScreen {
     SCREEN(Sheet, exercise::MultiBoxScreen)
 
     const Design& design() const override
     {
+        using namespace exercise;
         static const Design d{form("Sheet"),
                               {
-                                  button("Command14", 100, 100, 1500, 500, "Start"),
-                                  button("Command2", 100, 100, 1500, 500, "Again"),
-                                  button("Command1", 100, 700, 1500, 500, "Check"),
-                                  button("Command3", 100, 1300, 1500, 500, "Clear"),
-                                  button("Command4", 100, 1900, 1500, 500, "Back"),
-                                  combo("Combo1", 3000, 100, 900, 400, {"1", "2"}),
-                                  combo("Combo2", 3000, 700, 900, 400, {"1", "2"}),
+                                  startOnAgain("Command14", "Command2", 100, 100),
+                                  checkButton("Command1", 100, 700),
+                                  clearButton("Command3", 100, 1300),
+                                  backButton("Command4", 100, 1900, "Form29"),
+                                  answerCombo("Combo1", 3000, 100, 900, 400, {"1", "2"}, 0),
+                                  answerCombo("Combo2", 3000, 700, 900, 400, {"1", "2"}, 1),
                                   label("Label1", 2000, 100, 400, 400),
                                   label("Label2", 2500, 100, 400, 400),
                                   label("Label3", 2000, 700, 400, 400),
                                   label("Label4", 2500, 700, 400, 400),
-                                  label("Label6", 2000, 2000, 600, 400),
-                                  label("Label8", 2000, 2500, 600, 400),
-                                  label("Label10", 2000, 3000, 600, 400),
-                                  label("Label11", 5000, 0, 1500, 300, "Right answer"),
-                                  label("Label12", 5000, 100, 600, 400),
-                                  label("Label13", 5000, 700, 600, 400),
-                                  picture("Image1", 4000, 100, "course/smile"),
-                                  picture("Image2", 4000, 100, "course/sad"),
-                                  picture("Image3", 4000, 700, "course/smile"),
-                                  picture("Image4", 4000, 700, "course/sad"),
+                                  rightCount("Label6", 2000, 2000),
+                                  wrongCount("Label8", 2000, 2500),
+                                  totalCount("Label10", 2000, 3000),
+                                  label("Label11", 5000, 0, 1500, 300, "Right answer").as(role::correctHeading),
+                                  label("Label12", 5000, 100, 600, 400).as(role::correct, 0),
+                                  label("Label13", 5000, 700, 600, 400).as(role::correct, 1),
+                                  faces("Image1", "Image2", 4000, 100, 0),
+                                  faces("Image3", "Image4", 4000, 700, 1),
                                   picture("Image5", 7000, 100, "course/cup"),
                               }};
         return d;
     }
 
-    const Parts& parts() const override
-    {
-        static const Parts p{{"Command14", "Command2", "Command1", "Command4", "Form29", "Command3"},
-                             {"Combo1", "Combo2"},
-                             2,
-                             {"Label6", "Label8", "Label10"}};
-        return p;
-    }
-
     static QString row(int g, int k) { return QStringLiteral("Label%1").arg(2 * g + k); }
-    const exercise::MarkPair marks[2] = {{"Image1", "Image2"}, {"Image3", "Image4"}};
     const exercise::TrophyPicture cup{"Image5"};
     const exercise::CellVerdictColour colours;
-    const exercise::CorrectAnswerColumn column{"Label11", {"Label12", "Label13"}};
 
     void drawExample(exercise::NumberDraw& draw) override
     {
         for (int g = 0; g < 2; ++g) {
-            setTextIn(*this, row(g, 1), QString::number(draw.oneToTen()));
-            setTextIn(*this, row(g, 2), QString::number(draw.oneToTen()));
-            setTextIn(*this, QStringLiteral("Combo%1").arg(g + 1), {});
+            writeNumber(row(g, 1), draw.oneToTen());
+            writeNumber(row(g, 2), draw.oneToTen());
+            setTextIn(*this, parts().groups[size_t(g)].boxes[0], {});
         }
     }
     double result(int g) const { return valueIn(row(g, 1)) + valueIn(row(g, 2)); }
-    bool groupIsRight(int g) const override { return valueIn(QStringLiteral("Combo%1").arg(g + 1)) == result(g); }
+    bool groupIsRight(int g) const override { return valueIn(parts().groups[size_t(g)].boxes[0]) == result(g); }
     void showFeedback(int g, bool right) override
     {
-        marks[g].show(*this, right);
-        colours.mark(*this, QStringLiteral("Combo%1").arg(g + 1), right);
+        MultiBoxScreen::showFeedback(g, right);
+        colours.mark(*this, parts().groups[size_t(g)].boxes[0], right);
     }
     void afterJudgement(const std::vector<bool>& verdicts) override
     {
         std::vector<std::optional<double>> wrong;
         for (int g = 0; g < 2; ++g)
             wrong.push_back(verdicts[g] ? std::nullopt : std::optional<double>(result(g)));
-        column.show(*this, wrong);
+        parts().column.show(*this, wrong);
         if (verdicts[0] && verdicts[1])
             cup.show(*this);
     }
     void hideFeedback() override
     {
-        for (int g = 0; g < 2; ++g) {
-            marks[g].hide(*this);
-            colours.clear(*this, QStringLiteral("Combo%1").arg(g + 1));
-        }
-        column.hide(*this);
+        MultiBoxScreen::hideFeedback();
+        for (const Group& g : parts().groups)
+            colours.clear(*this, g.boxes[0]);
         cup.hide(*this);
     }
 };

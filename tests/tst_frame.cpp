@@ -1,6 +1,8 @@
 // The screen framework: lifecycle, switching, program end, stacking and the answer box.
 #include "support.h"
 
+#include "menu.h"
+
 #include <QSignalSpy>
 
 using namespace frame;
@@ -55,8 +57,20 @@ class Second : public Screen {
     }
 };
 
+// A menu whose entry misspells its picture's name.
+class Misspelt : public MenuScreen {
+    SCREEN(Misspelt, MenuScreen)
+    const Design& design() const override
+    {
+        static const Design d{form("Misspelt"), {picture("Image2", 120, 120, "course/badge")}};
+        return d;
+    }
+    std::vector<Entry> entries() const override { return {{"Image2Z", "First", SwitchMode::Close}}; }
+};
+
 REGISTER_SCREEN("testprog", First);
 REGISTER_SCREEN("testprog", Second);
+REGISTER_SCREEN("testprog", Misspelt);
 const StartScreenRegistrar start("testprog", "First");
 const Edition testEdition{"testprog", Lang::Turkmen, "Testprog"};
 
@@ -66,6 +80,29 @@ class FrameTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { loads = 0; }
+
+    // A control name that a screen does not have is reported with the screen and the name:
+    // when the screen loads (a name its logic uses), and when a handler uses it.
+    void misspeltNameIsReported()
+    {
+        QStringList reports;
+        const auto previous = takeNameReports([&reports](const QString& m) { reports << m; });
+        Run run(testEdition);
+        Screen& menu = run.screen("Misspelt");
+        QCOMPARE(unknownNames(menu), QStringList{"Image2Z"});
+        menu.show();
+        QVERIFY(!reports.isEmpty());
+        QCOMPARE(reports.first(), QString("Misspelt: no control named \"Image2Z\""));
+
+        reports.clear();
+        Screen& first = run.screen("First");
+        first.show();
+        QVERIFY(!first.control("Label2"));
+        QCOMPARE(reports, QStringList{"First: no control named \"Label2\""});
+        QVERIFY(!first.find("Label2")); // asking whether a control exists reports nothing
+        QCOMPARE(reports.size(), 1);
+        takeNameReports(previous);
+    }
 
     void lifecycle()
     {

@@ -34,7 +34,7 @@ class Form33 : public TopicMenu {
             line("Line3", 9360, 7380, 9960, 7380, 0x0000FFFF).thick(3),
             picture("Image15", 10320, 6960, "course/duck"),
             picture("Image16", 11400, 6960, "course/duck"),
-            button("Command1", 360, 6120, 1935, 615, "&Yza"),
+            button("Command1", 360, 6120, 1935, 615),
         };
     }
 
@@ -49,11 +49,11 @@ class Form33 : public TopicMenu {
     const Design& design() const override
     {
         static const Design withArray{
-            form("Ayyirmak").withPicture("course/landscape"),
-            rows({menuHeader("Shape4", 1455), {picture("Image5(1)", 4680, 1680, "course/chapter5@")}, common()})};
+            form().withPicture("course/landscape"),
+            {menuHeader("Shape4", 1455), picture("Image5(1)", 4680, 1680, "course/chapter5@"), common()}};
         static const Design withPicture{
-            form("Ayyirmak").withPicture("course/landscape"),
-            rows({menuHeader("Shape4", 1455), {picture("Image23", 4680, 1680, "course/chapter5@")}, common()})};
+            form().withPicture("course/landscape"),
+            {menuHeader("Shape4", 1455), picture("Image23", 4680, 1680, "course/chapter5@"), common()}};
         return headingOpensFive() ? withArray : withPicture;
     }
 

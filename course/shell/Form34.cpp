@@ -11,28 +11,28 @@ class Form34 : public TopicMenu {
 
     const Design& design() const override
     {
-        static const Design d{form("Denesdirmek").withPicture("course/landscape"),
-                              rows({menuHeader("Shape4", 1455),
-                                    {
-                                        //       name      left   top    picture
-                                        picture("Image9", 3240, 1800, "course/chapter3@"),
-                                        picture("Image7", 240, 1680, "course/birds"),
-                                        picture("Image1", 4080, 3240, "course/digit1"),
-                                        picture("Image2", 5640, 3240, "course/digit2"),
-                                        picture("Image3", 7200, 3240, "course/digit3"),
-                                        picture("Image4", 8880, 3240, "course/digit4"),
-                                        picture("Image5", 5400, 4800, "course/digit5"),
-                                        picture("Image6", 7200, 4800, "course/digit6"),
-                                        picture("Image8", 240, 4080, "course/worksheet@"),
-                                        // the picture comparison along the bottom: more apples than pears
-                                        label("Label1", 7560, 7320, 495, 615, ">").clear().font(24).color(0x0000FFFF),
-                                        picture("Image14", 4800, 7080, "course/apple_small"),
-                                        picture("Image15", 5880, 7080, "course/apple_small"),
-                                        picture("Image16", 6840, 7080, "course/apple_small"),
-                                        picture("Image17", 8400, 7080, "course/apple_small"),
-                                        picture("Image18", 9480, 7080, "course/apple_small"),
-                                        button("Command1", 360, 6120, 1935, 615, "&Yza"),
-                                    }})};
+        static const Design d{form().withPicture("course/landscape"),
+                              {
+                                  menuHeader("Shape4", 1455),
+                                  //       name      left   top    picture
+                                  picture("Image9", 3240, 1800, "course/chapter3@"),
+                                  picture("Image7", 240, 1680, "course/birds"),
+                                  picture("Image1", 4080, 3240, "course/digit1"),
+                                  picture("Image2", 5640, 3240, "course/digit2"),
+                                  picture("Image3", 7200, 3240, "course/digit3"),
+                                  picture("Image4", 8880, 3240, "course/digit4"),
+                                  picture("Image5", 5400, 4800, "course/digit5"),
+                                  picture("Image6", 7200, 4800, "course/digit6"),
+                                  picture("Image8", 240, 4080, "course/worksheet@"),
+                                  // the picture comparison along the bottom: more apples than pears
+                                  label("Label1", 7560, 7320, 495, 615, ">").clear().font(24).color(0x0000FFFF),
+                                  picture("Image14", 4800, 7080, "course/apple_small"),
+                                  picture("Image15", 5880, 7080, "course/apple_small"),
+                                  picture("Image16", 6840, 7080, "course/apple_small"),
+                                  picture("Image17", 8400, 7080, "course/apple_small"),
+                                  picture("Image18", 9480, 7080, "course/apple_small"),
+                                  button("Command1", 360, 6120, 1935, 615),
+                              }};
         return d;
     }
 

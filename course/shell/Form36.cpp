@@ -11,24 +11,24 @@ class Form36 : public MenuScreen {
 
     const Design& design() const override
     {
-        static const Design d{form("Kelvora").backColor(0x00FFFFFF).withPicture("course/squared"),
-                              rows({menuHeader("Shape4", 1455),
-                                    {
-                                        //       name      left   top    picture
-                                        picture("Image12", 4440, 1440, "course/heading@"),
-                                        line("Line1", 3120, 2610, 11400, 2610, 0x00FF0000).thick(2),
-                                        picture("Image1", 3240, 2640, "course/chapter1@"),
-                                        picture("Image2", 3360, 3480, "course/chapter2@"),
-                                        picture("Image3", 3240, 4320, "course/chapter3@"),
-                                        picture("Image4", 3240, 5160, "course/chapter4@"),
-                                        picture("Image5", 3240, 6120, "course/chapter5@"),
-                                        picture("Image6", 3240, 6960, "course/chapter6@"),
-                                        picture("Image10", 120, 3360, "course/puzzle@"),
-                                        picture("Image8", 11880, 7200, "course/speaker"),
-                                        picture("Image9", 13080, 7200, "course/speaker_off"),
-                                        picture("Image7", 240, 1680, "course/birds"),
-                                        button("Command1", 720, 7080, 1815, 615, "&Yza"),
-                                    }})};
+        static const Design d{form().backColor(0x00FFFFFF).withPicture("course/squared"),
+                              {
+                                  menuHeader("Shape4", 1455),
+                                  //       name      left   top    picture
+                                  picture("Image12", 4440, 1440, "course/heading@"),
+                                  line("Line1", 3120, 2610, 11400, 2610, 0x00FF0000).thick(2),
+                                  picture("Image1", 3240, 2640, "course/chapter1@"),
+                                  picture("Image2", 3360, 3480, "course/chapter2@"),
+                                  picture("Image3", 3240, 4320, "course/chapter3@"),
+                                  picture("Image4", 3240, 5160, "course/chapter4@"),
+                                  picture("Image5", 3240, 6120, "course/chapter5@"),
+                                  picture("Image6", 3240, 6960, "course/chapter6@"),
+                                  picture("Image10", 120, 3360, "course/puzzle@"),
+                                  picture("Image8", 11880, 7200, "course/speaker"),
+                                  picture("Image9", 13080, 7200, "course/speaker_off"),
+                                  picture("Image7", 240, 1680, "course/birds"),
+                                  button("Command1", 720, 7080, 1815, 615),
+                              }};
         return d;
     }
 

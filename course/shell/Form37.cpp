@@ -11,24 +11,24 @@ class Form37 : public TopicMenu {
 
     const Design& design() const override
     {
-        static const Design d{form("Sonlarni tartiblash").withPicture("course/landscape"),
-                              rows({menuHeader("Shape1", 1575),
-                                    {
-                                        //       name       left   top    picture
-                                        picture("Image10", 4560, 2040, "course/chapter2@"),
-                                        picture("Image24", 240, 1800, "course/birds"),
-                                        picture("Image1", 4200, 3360, "course/digit1"),
-                                        picture("Image2", 6480, 3360, "course/digit2"),
-                                        picture("Image3", 8880, 3360, "course/digit3"),
-                                        // birds, ducklings and fish in a row along the bottom
-                                        picture("Image4", 3600, 6840, "course/duckling"),
-                                        picture("Image5", 4920, 6840, "course/duckling"),
-                                        picture("Image6", 6240, 6840, "course/duckling"),
-                                        picture("Image7", 7800, 6840, "course/fish_small"),
-                                        picture("Image8", 9120, 6840, "course/fish_small"),
-                                        picture("Image9", 10440, 6840, "course/fish_small"),
-                                        button("Command1", 480, 6120, 1935, 615, "&Yza"),
-                                    }})};
+        static const Design d{form().withPicture("course/landscape"),
+                              {
+                                  menuHeader("Shape1", 1575),
+                                  //       name       left   top    picture
+                                  picture("Image10", 4560, 2040, "course/chapter2@"),
+                                  picture("Image24", 240, 1800, "course/birds"),
+                                  picture("Image1", 4200, 3360, "course/digit1"),
+                                  picture("Image2", 6480, 3360, "course/digit2"),
+                                  picture("Image3", 8880, 3360, "course/digit3"),
+                                  // birds, ducklings and fish in a row along the bottom
+                                  picture("Image4", 3600, 6840, "course/duckling"),
+                                  picture("Image5", 4920, 6840, "course/duckling"),
+                                  picture("Image6", 6240, 6840, "course/duckling"),
+                                  picture("Image7", 7800, 6840, "course/fish_small"),
+                                  picture("Image8", 9120, 6840, "course/fish_small"),
+                                  picture("Image9", 10440, 6840, "course/fish_small"),
+                                  button("Command1", 480, 6120, 1935, 615),
+                              }};
         return d;
     }
 

@@ -10,12 +10,12 @@ class Form38 : public Screen {
 
     const Design& design() const override
     {
-        static const Design d{form("Kelvora").backColor(0x00C0FFFF).withPicture("course/intro@"),
+        static const Design d{form().backColor(0x00C0FFFF).withPicture("course/intro@"),
                               {
                                   //      name        left   top    width  height
-                                  button("Command2", 11040, 7080, 1695, 495, "B&aslamak"),
-                                  button("Command3", 6720, 7080, 1695, 495, "&Avtor"),
-                                  button("Command1", 2400, 7080, 1695, 495, "&Yza"),
+                                  button("Command2", 11040, 7080, 1695, 495),
+                                  button("Command3", 6720, 7080, 1695, 495),
+                                  button("Command1", 2400, 7080, 1695, 495),
                               }};
         return d;
     }

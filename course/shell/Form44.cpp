@@ -10,7 +10,7 @@ class Form44 : public Screen {
 
     const Design& design() const override
     {
-        static const Design d{form("Avtor").backColor(0x00FFFFFF),
+        static const Design d{form().backColor(0x00FFFFFF),
                               {
                                   //      name      left   top   width  height
                                   picture("Image1", 1320, 720, "course/author").stretched(2895, 3840),
@@ -22,7 +22,7 @@ class Form44 : public Screen {
                                   label("Label6", 5280, 4440, 8400, 375).clear().font(13.5).color(0x00FF8080).centred(),
                                   label("Label7", 5040, 5520, 8400, 375).clear().font(13.5).color(0x000000FF).centred(),
                                   label("Label8", 6240, 7080, 6600, 375).clear().font(13.5).color(0x00FF0000).centred(),
-                                  button("Command1", 1800, 6840, 1935, 615, "&Orqaga"),
+                                  button("Command1", 1800, 6840, 1935, 615),
                               }};
         return d;
     }

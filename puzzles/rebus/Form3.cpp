@@ -1,48 +1,33 @@
 // Addition rebus 3: every right row puts one of six tiles of an autumn painting in place.
 #include "picture_rebus.h"
-#include "puzzle_menu.h"
-#include "rebus_scenes.h"
 
 using namespace frame;
 
 namespace puzzle {
 
-class Form3 : public PictureSheet {
-    SCREEN(Form3, PictureSheet)
+class Form3 : public PictureRebus {
+    SCREEN(Form3, PictureRebus)
 
-    static Design make(Lang)
+    RebusLayout layout(Lang) const override
     {
-        RebusLayout l;
-        l.t1 = 1440;
-        l.a = 2280;
-        l.markLeft = 6720;
-        l.markDown = 120;
-        l.rowNumberLeft = 1440;
-        l.title = {3960, 120};
-        l.againLeft = 9720, l.checkLeft = 6240, l.backLeft = 2520;
-        l.scene = {
-            partMarker(4, 11160, 3120),
-            tilePicture("Image10", "autumn", kAutumnTiles, 4),
-            partMarker(1, 9480, 1800),
-            partMarker(2, 11160, 1800),
-            partMarker(3, 9480, 3120),
-            partMarker(5, 9480, 4800),
-            partMarker(6, 11280, 4800),
-            tilePicture("Image7", "autumn", kAutumnTiles, 1),
-            tilePicture("Image8", "autumn", kAutumnTiles, 2),
-            tilePicture("Image9", "autumn", kAutumnTiles, 3),
-            tilePicture("Image11", "autumn", kAutumnTiles, 5),
-            tilePicture("Image12", "autumn", kAutumnTiles, 6),
-        };
-        return rebusDesign(l);
-    }
-
-    const Design& design() const override { return designFor<Form3>(program().edition().lang, make); }
-
-    const Parts& parts() const override
-    {
-        static const Parts p = rebusParts('+');
-        return p;
+        // clang-format off
+        return {.t1 = 1440, .a = 2280, .markLeft = 6720, .markDown = 120, .rowNumberLeft = 1440, .title = {3960, 120},
+                .againLeft = 9720, .checkLeft = 6240, .backLeft = 2520,
+                .scene = {
+                    partMarker(4, 11160, 3120),
+                    tilePicture("Image10", "autumn", kAutumnTiles, 4),
+                    partMarker(1, 9480, 1800),
+                    partMarker(2, 11160, 1800),
+                    partMarker(3, 9480, 3120),
+                    partMarker(5, 9480, 4800),
+                    partMarker(6, 11280, 4800),
+                    tilePicture("Image7", "autumn", kAutumnTiles, 1),
+                    tilePicture("Image8", "autumn", kAutumnTiles, 2),
+                    tilePicture("Image9", "autumn", kAutumnTiles, 3),
+                    tilePicture("Image11", "autumn", kAutumnTiles, 5),
+                    tilePicture("Image12", "autumn", kAutumnTiles, 6),
+                }};
+        // clang-format on
     }
 };
 

@@ -1,32 +1,28 @@
 // Subtraction rebus 3: a summer picture.
-#include "puzzle_menu.h"
-#include "subtraction_rebus.h"
+#include "picture_rebus.h"
 
 using namespace frame;
 
 namespace puzzle {
 
-class Form7 : public SubtractionRebus {
-    SCREEN(Form7, SubtractionRebus)
+class Form7 : public PictureRebus {
+    SCREEN(Form7, PictureRebus)
 
-    static Design make(Lang lang)
+    RebusLayout layout(Lang lang) const override
     {
-        SeasonLayout s;
-        s.rows.t1 = 1440;
-        s.rows.a = 2280;
-        s.rows.markLeft = 6480;
-        s.rows.rowNumberLeft = 1320;
-        s.rows.title = {4005, lang == Lang::Russian ? 120 : 0};
-        s.rows.againLeft = 10080, s.rows.checkLeft = 6600, s.rows.backLeft = 3000;
-        s.rows.buttonTop = 6840;
-        s.picture = "summer";
-        s.tiles = kSummerTiles;
-        s.markers = {QPoint(9000, 1920),  QPoint(10800, 1920), QPoint(9000, 3360),
-                     QPoint(10800, 3360), QPoint(9000, 4800),  QPoint(10800, 4800)};
-        return seasonDesign(s);
+        // clang-format off
+        return seasonRebus({
+            .rows = {.t1 = 1440, .a = 2280, .markLeft = 6480, .rowNumberLeft = 1320,
+                     .title = {4005, lang == Lang::Russian ? 120 : 0},
+                     .againLeft = 10080, .checkLeft = 6600, .backLeft = 3000, .buttonTop = 6840},
+            .picture = "summer",
+            .tiles = kSummerTiles,
+            .markers = {QPoint(9000, 1920), QPoint(10800, 1920),
+                        QPoint(9000, 3360), QPoint(10800, 3360),
+                        QPoint(9000, 4800), QPoint(10800, 4800)},
+        });
+        // clang-format on
     }
-
-    const Design& design() const override { return designFor<Form7>(program().edition().lang, make); }
 };
 
 REGISTER_SCREEN("puzzle", Form7);

@@ -1,7 +1,6 @@
 // The comparison rebus: six rows answered with "<", ">" or "="; every right row brings its part
 // of a landscape. The same draw may be judged again, each check showing its latest verdicts.
 #include "picture_sheet.h"
-#include "puzzle_menu.h"
 #include "rebus_scenes.h"
 
 using namespace frame;
@@ -21,13 +20,13 @@ class Form8 : public PictureSheet {
         };
         const int buttonTop = lang == Lang::Russian ? 6960 : 6840;
 
-        Design d{form("Jadylayan rebus").withPicture("course/squared"), {}};
+        Design d{form().withPicture("course/squared"), {}};
         auto& c = d.controls;
         for (int k = 1; k <= 6; ++k)
             c.push_back(signBox(QStringLiteral("Combo%1").arg(k), k <= 2 ? 2040 : 3360, top(k)));
-        c.push_back(button("Command2", 6600, buttonTop, 2055, 615, "&Barlamak"));
-        c.push_back(button("Command1", 10440, buttonTop, 2055, 615, "&Tazeden"));
-        c.push_back(button("Command3", 2760, buttonTop, 2055, 615, "&Yza"));
+        c.push_back(button("Command2", 6600, buttonTop, 2055, 615));
+        c.push_back(button("Command1", 10440, buttonTop, 2055, 615));
+        c.push_back(button("Command3", 2760, buttonTop, 2055, 615));
 
         // Top first: the markers 2 to 6 over every part, the meadow over the mountains' feet
         // and over one swallow in its sky, the marker 1 under the sun and the meadow.

@@ -1,5 +1,7 @@
 #include "picture_rebus.h"
 
+#include <map>
+
 using namespace frame;
 
 namespace puzzle {
@@ -42,16 +44,16 @@ Ctl partMarker(int row, int left, int top)
 
 Design rebusDesign(const RebusLayout& l)
 {
-    Design d{form("Jadylayan rebus").withPicture("course/squared"), {}};
+    Design d{form().withPicture("course/squared"), {}};
     auto& c = d.controls;
     const auto top = [&l](int k) { return l.t1 + 840 * (k - 1); };
     const int column[3] = {l.a, l.a + 1560, l.a + 3120};
 
     for (int k = 1; k <= 6; ++k)
         c.push_back(numberBox(n("Combo", k), column[places(k).indexOf(n("Combo", k))], top(k)));
-    c.push_back(button("Command2", l.checkLeft, l.buttonTop, 2055, 615, "&Barlamak"));
-    c.push_back(button("Command1", l.againLeft, l.buttonTop, 2055, 615, "&Tazeden"));
-    c.push_back(button("Command3", l.backLeft, l.buttonTop, 2055, 615, "&Yza"));
+    c.push_back(button("Command2", l.checkLeft, l.buttonTop, 2055, 615));
+    c.push_back(button("Command1", l.againLeft, l.buttonTop, 2055, 615));
+    c.push_back(button("Command3", l.backLeft, l.buttonTop, 2055, 615));
 
     for (const Ctl& s : l.scene)
         c.push_back(s);
@@ -108,6 +110,37 @@ PictureSheet::Parts rebusParts(char op)
     }
     p.redraw = op == '+' ? Redraw::Whole : Redraw::Tail;
     return p;
+}
+
+RebusLayout seasonRebus(SeasonLayout s)
+{
+    s.rows.op = '-';
+    s.rows.beepOnAgain = true;
+    for (int k = 1; k <= 6; ++k)
+        s.rows.scene.push_back(partMarker(k, s.markers[k - 1].x(), s.markers[k - 1].y()));
+    for (int k = 1; k <= 6; ++k)
+        s.rows.scene.push_back(tilePicture(n("Image", 6 + k), s.picture, s.tiles, k));
+    return s.rows;
+}
+
+const Design& PictureRebus::design() const
+{
+    static std::map<std::pair<QString, Lang>, Design> made;
+    const std::pair<QString, Lang> key{name(), program().edition().lang};
+    auto it = made.find(key);
+    if (it == made.end())
+        it = made.emplace(key, rebusDesign(layout(key.second))).first;
+    return it->second;
+}
+
+const PictureSheet::Parts& PictureRebus::parts() const
+{
+    if (!parts_) {
+        const RebusLayout l = layout(program().edition().lang);
+        parts_ = rebusParts(l.op);
+        parts_->beepOnAgain = l.beepOnAgain;
+    }
+    return *parts_;
 }
 
 } // namespace puzzle

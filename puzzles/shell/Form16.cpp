@@ -43,7 +43,7 @@ class Form16 : public MenuScreen {
             600,
             {2160, 1920},
             {1680, 120}};
-        return *byLang(lang, &turkmen, &karakalpak, &kazakh, &russian);
+        return *byLang(lang, puzzleLangs, &turkmen, &karakalpak, &kazakh, &russian);
     }
 
     // What each place opens, in the order of Layout::names.
@@ -62,16 +62,10 @@ class Form16 : public MenuScreen {
         std::vector<Ctl> places;
         for (int i = 0; i < 6; ++i)
             places.push_back(picture(l.names[i], l.at[i].x(), l.at[i].y(), i < 5 ? digit(i + 1) : "puzzle/figures@"));
-        return Design{menuWindow("Gormek yadnin saklamak turgenlesiky"),
-                      rows({{button("Command3", l.back, 6000, 2055, 615, "&Yza")},
-                            places,
-                            {picture("Image19", l.title.x(), l.title.y(), "puzzle/title_memory@")},
-                            menuHeader(l.banner),
-                            {
-                                picture("Image7", 120, 2520, "course/birds"),
-                                menuBand(),
-                            },
-                            waterRow()})};
+        return Design{menuWindow(),
+                      {button("Command3", l.back, 6000, 2055, 615), places,
+                       picture("Image19", l.title.x(), l.title.y(), "puzzle/title_memory@"), menuHeader(l.banner),
+                       picture("Image7", 120, 2520, "course/birds"), waterRow()}};
     }
 
     const Design& design() const override { return designFor<Form16>(program().edition().lang, make); }

@@ -16,7 +16,7 @@ class Form27 : public MenuScreen {
         struct Digits {
             QPoint at[8];
         };
-        const Digits d = byLang<Digits>(lang,
+        const Digits d = byLang<Digits>(lang, puzzleLangs,
                                         {{{3480, 3000},
                                           {5280, 3000},
                                           {6960, 3000},
@@ -49,8 +49,9 @@ class Form27 : public MenuScreen {
                                           {5880, 4560},
                                           {7200, 4560},
                                           {8880, 4560}}});
-        const int title = byLang(lang, 2880, 3120, 2880, 3120);
-        const QPoint banner = byLang(lang, QPoint(3315, 240), QPoint(3315, 240), QPoint(1680, 120), QPoint(1680, 120));
+        const int title = byLang(lang, puzzleLangs, 2880, 3120, 2880, 3120);
+        const QPoint banner =
+            byLang(lang, puzzleLangs, QPoint(3315, 240), QPoint(3315, 240), QPoint(1680, 120), QPoint(1680, 120));
 
         std::vector<Ctl> digits;
         for (int i = 0; i < 8; ++i)
@@ -61,14 +62,10 @@ class Form27 : public MenuScreen {
                                     "puzzle/duckling"));
         // The digits are stored before the title, so where the Kazakh digits reach up into the
         // title the digits take the click.
-        return Design{menuWindow("Akyl gimnastikasi"),
-                      rows({{button("Command1", 720, 5880, 2055, 615, "&Yza")},
-                            digits,
-                            {picture("Image19", title, 1800, "puzzle/title_gymnastics@")},
-                            menuHeader(banner),
-                            {picture("Image7", 480, 1920, "course/birds")},
-                            water,
-                            {menuBand()}})};
+        return Design{menuWindow(),
+                      {button("Command1", 720, 5880, 2055, 615), digits,
+                       picture("Image19", title, 1800, "puzzle/title_gymnastics@"), menuHeader(banner),
+                       picture("Image7", 480, 1920, "course/birds"), water}};
     }
 
     const Design& design() const override { return designFor<Form27>(program().edition().lang, make); }

@@ -10,27 +10,18 @@ class Form4 : public MenuScreen {
 
     static Design make(Lang lang)
     {
-        const int back = byLang(lang, 840, 600, 720, 720);
-        const int one = byLang(lang, 3840, 3960, 3840, 3840);
-        const int title = byLang(lang, 3960, 3840, 3960, 3960);
-        const QPoint banner = byLang(lang, QPoint(3315, 240), QPoint(3315, 240), QPoint(1680, 120), QPoint(1560, 120));
-        return Design{menuWindow("Jadylayan rebus"), rows({{
-                                                               button("Command3", back, 6000, 2055, 615, "&Yza"),
-                                                               picture("Image1", one, 2880, digit(1)),
-                                                               picture("Image2", 5760, 2880, digit(2)),
-                                                               picture("Image3", 7680, 2880, digit(3)),
-                                                               picture("Image4", 9240, 2880, digit(4)),
-                                                               picture("Image5", 4800, 4440, digit(5)),
-                                                               picture("Image6", 6600, 4440, digit(6)),
-                                                               picture("Image18", 8640, 4440, digit(7)),
-                                                               picture("Image19", title, 1680, "puzzle/title_rebus@"),
-                                                           },
-                                                           menuHeader(banner),
-                                                           {
-                                                               picture("Image7", 480, 1920, "course/birds"),
-                                                               menuBand(),
-                                                           },
-                                                           waterRow()})};
+        const int back = byLang(lang, puzzleLangs, 840, 600, 720, 720);
+        const int one = byLang(lang, puzzleLangs, 3840, 3960, 3840, 3840);
+        const int title = byLang(lang, puzzleLangs, 3960, 3840, 3960, 3960);
+        const QPoint banner =
+            byLang(lang, puzzleLangs, QPoint(3315, 240), QPoint(3315, 240), QPoint(1680, 120), QPoint(1560, 120));
+        return Design{menuWindow(),
+                      {button("Command3", back, 6000, 2055, 615), picture("Image1", one, 2880, digit(1)),
+                       picture("Image2", 5760, 2880, digit(2)), picture("Image3", 7680, 2880, digit(3)),
+                       picture("Image4", 9240, 2880, digit(4)), picture("Image5", 4800, 4440, digit(5)),
+                       picture("Image6", 6600, 4440, digit(6)), picture("Image18", 8640, 4440, digit(7)),
+                       picture("Image19", title, 1680, "puzzle/title_rebus@"), menuHeader(banner),
+                       picture("Image7", 480, 1920, "course/birds"), waterRow()}};
     }
 
     const Design& design() const override { return designFor<Form4>(program().edition().lang, make); }
