@@ -31,6 +31,11 @@ struct ExerciseButtons {
 QStringList namesWithRole(const frame::Design& d, const QString& role, int group = -1);
 // The one row of a role, or the empty text where the design has none.
 QString nameWithRole(const frame::Design& d, const QString& role, int group = -1);
+// The marks of a group (the rows of mark.right and mark.wrong).
+inline MarkPair marksOf(const frame::Design& d, int group)
+{
+    return {nameWithRole(d, role::markRight, group), nameWithRole(d, role::markWrong, group)};
+}
 
 class ExerciseScreen : public frame::Screen {
 public:
