@@ -1,8 +1,8 @@
 // Pictures of the puzzle program's menus: the title banners, the five section bars of
 // the main menu, the section titles, the figure word, the place pictures and the
 // decorations (sun, swan, ducks, ducklings). The digits and the birds are the course's.
-// The title phrase, the section titles and the bars of the sections 2 to 5 repeat window
-// captions and draw the captions' own words.
+// The title phrase, the section titles and the section bars repeat window captions and draw
+// the captions' own words.
 #include "assetgen.h"
 #include "edition_texts.h"
 #include "paint.h"
@@ -19,7 +19,7 @@ struct PuzzleTexts {
     const char* code;
     const char* banner;  // the course program's name
     bool titlePhrase;    // the edition shows its main menu's caption as a title phrase
-    const char* bar1;    // the first section bar: its target's caption with the word for numbers
+    const char* numbers; // the word for numbers, which the first section bar adds to its target's caption
     const char* figures; // the word on the figure memory entry
     const char* region;  // place pictures: neutral words only
     const char* city;
@@ -27,14 +27,14 @@ struct PuzzleTexts {
 };
 
 const PuzzleTexts kTexts[] = {
-    {"tk", "Kelvora", false, "1. Hut uly we hut kiçi sanlar", "Şekiller", "Welaýat we etrap", "Şäher", "Mekdep"},
-    {"qq", "Kelvora", true, "1. Eń úlken, eń kishi sanlar", "Figuralar", "Walayat hám rayon", "Qala", "Mektep"},
-    {"kz", "Келвора", true, "1. Ең үлкен, ең кіші сандар", "Фигуралар", "Облыс және аудан", "Қала", "Мектеп"},
-    {"ru", "Келвора", true, "1. Самое большое и самое маленькое число", "Фигуры", "Область и район", "Город", "Школа"},
+    {"tk", "Kelvora", false, "sanlar", "Şekiller", "Welaýat we etrap", "Şäher", "Mekdep"},
+    {"qq", "Kelvora", true, "sanlar", "Figuralar", "Walayat hám rayon", "Qala", "Mektep"},
+    {"kz", "Келвора", true, "сандар", "Фигуралар", "Облыс және аудан", "Қала", "Мектеп"},
+    {"ru", "Келвора", true, "число", "Фигуры", "Область и район", "Город", "Школа"},
 };
 
-// The section menus, in the order of the main menu's bars 2 to 5.
-const char* const kSectionMenus[] = {"Form16", "Form4", "Form27", "Form26"};
+// The screens that the main menu's bars 1 to 5 open.
+const char* const kBarTargets[] = {"Form11", "Form16", "Form4", "Form27", "Form26"};
 
 QString u(const char* text)
 {
@@ -51,8 +51,8 @@ QString caption(const PuzzleTexts& t, const char* screen)
 QString barWords(const PuzzleTexts& t, int k)
 {
     if (k == 0)
-        return u(t.bar1);
-    return QStringLiteral("%1. %2").arg(k + 1).arg(caption(t, kSectionMenus[k - 1]));
+        return QStringLiteral("1. %1 %2").arg(caption(t, kBarTargets[0]), u(t.numbers));
+    return QStringLiteral("%1. %2").arg(k + 1).arg(caption(t, kBarTargets[k]));
 }
 
 QString name(const char* stem, const char* code)
