@@ -45,31 +45,22 @@ inline constexpr ScenePart kRainbow{"rebus/rainbow", 6240, 1680, 234, 115};
 // The six tiles of a painting, left, top, width and height in twips, top left tile first;
 // tile k shows the picture "rebus/<painting>k".
 using Tiles = std::array<QRect, 6>;
-inline constexpr Tiles kAutumnTiles{{{8760, 1440, 1860, 1575},
-                                     {10620, 1440, 1920, 1560},
-                                     {8760, 3000, 1875, 1620},
-                                     {10620, 3000, 1920, 1590},
-                                     {8760, 4605, 1860, 1545},
-                                     {10620, 4560, 1920, 1590}}};
-inline constexpr Tiles kWinterTiles{{{8640, 1440, 1890, 1575},
-                                     {10520, 1440, 1920, 1575},
-                                     {8640, 3000, 1875, 1590},
-                                     {10520, 3000, 1920, 1590},
-                                     {8640, 4560, 1890, 1575},
-                                     {10520, 4560, 1920, 1590}}};
+// clang-format off
+//                                   left tile                  right tile
+inline constexpr Tiles kAutumnTiles{{{8760, 1440, 1860, 1575}, {10620, 1440, 1920, 1560},
+                                     {8760, 3000, 1875, 1620}, {10620, 3000, 1920, 1590},
+                                     {8760, 4605, 1860, 1545}, {10620, 4560, 1920, 1590}}};
+inline constexpr Tiles kWinterTiles{{{8640, 1440, 1890, 1575}, {10520, 1440, 1920, 1575},
+                                     {8640, 3000, 1875, 1590}, {10520, 3000, 1920, 1590},
+                                     {8640, 4560, 1890, 1575}, {10520, 4560, 1920, 1590}}};
 // where the spring painting stands in every edition but the Russian
-inline constexpr Tiles kSpringTiles{{{8640, 1320, 1875, 1575},
-                                     {10522, 1320, 1875, 1575},
-                                     {8640, 2880, 1875, 1605},
-                                     {10522, 2880, 1905, 1605},
-                                     {8640, 4475, 1875, 1575},
-                                     {10522, 4475, 1890, 1590}}};
-inline constexpr Tiles kSummerTiles{{{8400, 1440, 1875, 1590},
-                                     {10275, 1440, 1905, 1545},
-                                     {8400, 3000, 1875, 1575},
-                                     {10275, 2985, 1905, 1605},
-                                     {8400, 4575, 1875, 1590},
-                                     {10275, 4575, 1905, 1605}}};
+inline constexpr Tiles kSpringTiles{{{8640, 1320, 1875, 1575}, {10522, 1320, 1875, 1575},
+                                     {8640, 2880, 1875, 1605}, {10522, 2880, 1905, 1605},
+                                     {8640, 4475, 1875, 1575}, {10522, 4475, 1890, 1590}}};
+inline constexpr Tiles kSummerTiles{{{8400, 1440, 1875, 1590}, {10275, 1440, 1905, 1545},
+                                     {8400, 3000, 1875, 1575}, {10275, 2985, 1905, 1605},
+                                     {8400, 4575, 1875, 1590}, {10275, 4575, 1905, 1605}}};
+// clang-format on
 
 // A design row showing a scene part at its place, `down` twips lower where an edition moves it.
 inline frame::Ctl scenePicture(const QString& name, const ScenePart& part, int down = 0)
