@@ -3,11 +3,9 @@
 #include "platform.h"
 #include "sound_part.h"
 
-#include <QAudioOutput>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTime>
@@ -16,6 +14,10 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#ifdef FRAME_SOUND_PART
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#endif
 
 namespace frame {
 
@@ -41,6 +43,7 @@ QString findInProgramFolder(const QStringList& names)
     return {};
 }
 
+#ifdef FRAME_SOUND_PART
 // One player per sound file, made on first use: making the first player costs a lot more
 // than playing.
 class QtMedia : public Media {
@@ -88,6 +91,7 @@ private:
     };
     std::map<QString, std::unique_ptr<Slot>> players_;
 };
+#endif
 
 // Looks the program up in the running program's own folder only, ignoring letter case and
 // the ".exe" ending, and starts that file directly: no shell, no search path, no arguments.
@@ -122,6 +126,7 @@ public:
     }
 };
 
+#ifdef FRAME_SOUND_PART
 // The system beep is silent on many machines, so a short sound of our own plays instead.
 class SoundBeeper : public Beeper {
 public:
@@ -131,6 +136,7 @@ public:
 private:
     QtMedia& media_;
 };
+#endif
 
 class SystemClock : public Clock {
 public:
