@@ -181,6 +181,9 @@ protected:
     virtual void drawExample(NumberDraw& draw) = 0;
     // Judges group i (0-based) from the controls.
     virtual bool groupIsRight(int group) const = 0;
+    // Whether the check judges group i at all; a group it passes over (a given cell) gets no
+    // feedback and no count, and stands as right among the verdicts.
+    virtual bool isJudged(int /*group*/) const { return true; }
     // Shows group i's feedback: by default its mark, and its trophy when it is right.
     virtual void showFeedback(int group, bool isRight);
     // Hides every mark, trophy and correct-answer label of the previous example.

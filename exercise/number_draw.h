@@ -2,6 +2,7 @@
 #pragma once
 #include "platform.h"
 
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -31,6 +32,19 @@ public:
             const int b = oneToTen();
             if (passes(a, b))
                 return {a, b};
+        }
+    }
+
+    // N numbers of 1 to 10 drawn together, all of them drawn again until they pass.
+    template <size_t N, class Passes>
+    std::array<int, N> numbersWhere(Passes passes)
+    {
+        for (;;) {
+            std::array<int, N> n;
+            for (int& v : n)
+                v = oneToTen();
+            if (passes(n))
+                return n;
         }
     }
 

@@ -29,12 +29,22 @@ void ScreenWindow::closeByProgram()
     deleteLater();
 }
 
-void ScreenWindow::paintEvent(QPaintEvent*)
+void ScreenWindow::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    p.fillRect(rect(), back_);
-    if (picture_ && !picture_->isNull())
-        p.drawPixmap(0, 0, *picture_); // own size, cut off at the edges
+    // Only the rectangles that need it: a clip of many holes (one per opaque control) makes
+    // painting the whole window in one call slow.
+    const QPixmap none;
+    const QPixmap& pm = picture_ ? *picture_ : none;
+    const QSizeF size = pm.deviceIndependentSize();
+    const bool covered = !pm.isNull() && !pm.hasAlphaChannel() && size.width() >= width() && size.height() >= height();
+    const qreal scale = pm.devicePixelRatio();
+    for (const QRect& r : e->region()) {
+        if (!covered)
+            p.fillRect(r, back_);
+        if (!pm.isNull()) // own size, cut off at the edges; the source in the picture's own pixels
+            p.drawPixmap(r.topLeft(), pm, QRectF(QPointF(r.topLeft()) * scale, QSizeF(r.size()) * scale));
+    }
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* e)

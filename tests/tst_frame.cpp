@@ -3,6 +3,8 @@
 
 #include "menu.h"
 
+#include <QApplication>
+#include <QListWidget>
 #include <QSignalSpy>
 
 using namespace frame;
@@ -216,6 +218,19 @@ private slots:
         QCOMPARE(changed.count(), 2);
         box->addOnce(" 3");
         QCOMPARE(box->count(), 3);
+
+        // the drop button shows the list; a click on an item is a pick, and so are Up and Down
+        QVERIFY(QTest::qWaitForWindowExposed(box->window()));
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 3, box->height() / 2));
+        auto* list = qobject_cast<QListWidget*>(QApplication::activePopupWidget());
+        QVERIFY(list);
+        QCOMPARE(list->count(), 3);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        QVERIFY(!list->isVisible());
+        QCOMPARE(box->text(), box->itemText(1));
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(box->text(), QString(" 3"));
+        QCOMPARE(changed.count(), 2);
     }
 
     // Window timers count from the load, tick on the stepped clock of the test double, keep
