@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
@@ -122,6 +124,8 @@ public:
     void ok(QWidget* parent, const QString& title, const QString& text) override
     {
         QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+        // Some desktops give dialog buttons a picture; ours carries the plain word.
+        box.button(QMessageBox::Ok)->setIcon(QIcon());
         box.exec();
     }
 };

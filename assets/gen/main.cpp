@@ -140,17 +140,12 @@ QByteArray encoded(const QImage& image, Format format)
     return saved ? bytes : QByteArray();
 }
 
-// The client area of a screen window; a picture that covers it is a window background.
-QSize windowSize()
-{
-    const frame::Form window;
-    return {frame::px(window.width), frame::px(window.height)};
-}
-
+// A picture that covers a window's whole client area is a window background. It keeps its own
+// size: a window that can grow shows more of it.
 bool isBackground(const PictureDef& def)
 {
-    const QSize window = windowSize();
-    return def.width >= window.width() && def.height >= window.height();
+    const frame::Form window;
+    return def.width >= frame::px(window.width) && def.height >= frame::px(window.height);
 }
 
 // Resource stem of a picture at a scale: "course/badge", "course/badge@2x".
@@ -172,8 +167,8 @@ void writeBytes(const QString& path, const QByteArray& bytes, QString& error)
 }
 
 // Draws one picture at one scale and writes the raw pixels that the programs show: for a Jpeg
-// picture, the pixels its JPEG file gives; for a window background, cut to the window. The 1x
-// form is also written as a picture file, to look at.
+// picture, the pixels its JPEG file gives. The 1x form is also written as a picture file, to
+// look at.
 QString writePicture(const QString& outDir, const PictureDef& def, int scale)
 {
     QImage image = drawPicture(def, scale);
@@ -187,8 +182,6 @@ QString writePicture(const QString& outDir, const PictureDef& def, int scale)
         if (def.format == Jpeg)
             image = QImage::fromData(file);
     }
-    if (isBackground(def))
-        image = image.copy(QRect(QPoint(0, 0), windowSize() * scale));
     writeBytes(outDir + QLatin1Char('/') + rawPath(def, scale), frame::rawpixels::encode(image), error);
     return error;
 }

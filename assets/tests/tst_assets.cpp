@@ -1,7 +1,5 @@
 // Checks that the generated pictures, fonts and sounds reach the programs as
 // the screens expect them: names, sizes, formats and file names.
-#include "frame/design.h"
-#include "frame/geometry.h"
 #include "frame/raw_pixels.h"
 
 #include <QtTest>
@@ -55,9 +53,6 @@ QByteArray readAll(const QString& path)
     return file.readAll();
 }
 
-// The window client area that backgrounds are cut to.
-const QSize kWindow(frame::px(frame::Form().width), frame::px(frame::Form().height));
-
 // A picture as the programs have it, raw pixels at a scale.
 QImage picture(const QString& name, int scale)
 {
@@ -95,8 +90,8 @@ private slots:
     void courseSoundFilesBesidePrograms();
 };
 
-// Every picture in both forms: its own size and twice that (a window background cut to the
-// window), with something drawn in it, and its file to look at.
+// Every picture in both forms, its own size and twice that, with something drawn in it, and its
+// file to look at.
 void TestAssets::everyGeneratedPictureLoads_data()
 {
     QTest::addColumn<QString>("name");
@@ -106,9 +101,7 @@ void TestAssets::everyGeneratedPictureLoads_data()
     for (const QString& line : manifest.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList f = line.split(QLatin1Char(' '));
         QVERIFY(f.size() == 4 || (f.size() == 5 && f[4] == "background"));
-        QSize size(f[1].toInt(), f[2].toInt());
-        if (f.size() == 5)
-            size = size.boundedTo(kWindow);
+        const QSize size(f[1].toInt(), f[2].toInt());
         QVERIFY2(QFile::exists(QStringLiteral(ASSET_GEN_DIR "/pictures/%1.%2").arg(f[0], f[3])), qPrintable(f[0]));
         QTest::newRow(qPrintable(f[0])) << f[0] << size;
     }
@@ -135,10 +128,9 @@ void TestAssets::coursePictures_data()
     auto row = [](const QString& name, QSize size, const char* format, bool transparent) {
         QTest::newRow(qPrintable(name)) << name << size << QByteArray(format) << transparent;
     };
-    // window backgrounds: cut to the window
-    row("course/squared", kWindow, "jpg", false);
-    row("course/landscape", kWindow, "jpg", false);
-    row("course/notebook", kWindow, "jpg", false);
+    row("course/squared", {984, 770}, "jpg", false);
+    row("course/landscape", {992, 567}, "jpg", false);
+    row("course/notebook", {1303, 589}, "jpg", false);
     row("course/author", {189, 252}, "jpg", false);
     row("course/badge", {130, 130}, "png", true);
     row("course/speaker", {57, 46}, "png", true);
@@ -153,7 +145,7 @@ void TestAssets::coursePictures_data()
         row(QStringLiteral("course/digit%1").arg(n), {57, 85}, "png", true);
     for (const char* lang : {"tk", "uz", "ru", "kz"}) {
         const QString l = QString::fromLatin1(lang);
-        row("course/intro_" + l, kWindow, "png", false);
+        row("course/intro_" + l, {984, 770}, "png", false);
         row("course/banner_" + l, {517, 65}, "png", true);
         row("course/heading_" + l, {340, 85}, "png", true);
         for (int n = 1; n <= 6; ++n)
