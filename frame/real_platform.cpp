@@ -1,9 +1,7 @@
 #include "platform.h"
-
-#include "qt_media.h"
+#include "sound_part.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
@@ -89,23 +87,6 @@ public:
 
 } // namespace
 
-QString findInProgramFolder(const QStringList& names)
-{
-    for (const QString& n : names)
-        if (n.isEmpty() || n.contains(u'/') || n.contains(u'\\') || n == u".." || n == u".")
-            return {};
-    const QDir dir(programFolder());
-    for (const QString& n : names)
-        if (QFileInfo fi(dir.filePath(n)); fi.isFile())
-            return fi.absoluteFilePath();
-    const QStringList entries = dir.entryList(QDir::Files);
-    for (const QString& n : names)
-        for (const QString& e : entries)
-            if (e.compare(n, Qt::CaseInsensitive) == 0)
-                return dir.filePath(e);
-    return {};
-}
-
 void LcgRandom::randomize(double seed)
 {
     // Mix the seed's bits into the 24-bit state.
@@ -122,16 +103,16 @@ float LcgRandom::next()
 }
 
 struct RealPlatform::Impl {
-    std::unique_ptr<Sound> sound = makeQtSound();
+    LazySound sound; // the media commands and the beep
     ProcessStarter starter;
     QtMessageBox messages;
     LcgRandom random;
     SystemClock clock;
     QtTimers timers;
-    Platform platform{.media = sound.get(),
+    Platform platform{.media = &sound,
                       .starter = &starter,
                       .messages = &messages,
-                      .beeper = sound.get(),
+                      .beeper = &sound,
                       .random = &random,
                       .clock = &clock,
                       .timers = &timers};
