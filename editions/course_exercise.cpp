@@ -23,12 +23,12 @@ static const frame::TextTable texts("course", frame::courseLangs, {
     {{"Form4", "Form18", "Form19"}, "WrongSound", wrongSound},
 
     // a single number answer is missing
-    {{"Form4", "Form5", "Form20", "Form21"}, "EnterNumberMessage", enterDigit},
+    {"Form4",            "EnterNumberMessage", enterDigit},
     {{"Form18", "Form19"},                   "EnterNumberMessage", enterNumber},
 
     // a screen with several answer boxes has an empty box
-    {{"Form3", "Form6", "Form7", "Form8", "Form10", "Form12", "Form13", "Form14", "Form17", "Form22", "Form23",
-      "Form26", "Form27", "Form30", "Form32"}, "FillAllCellsMessage", fillAllCells},
+    {{"Form3", "Form6", "Form7", "Form10", "Form12", "Form13", "Form14", "Form22", "Form26"}, "FillAllCellsMessage",
+     fillAllCells},
     {"Form9",  "FillAllCellsMessage", {"Katakchalarni to'liq to'ltiring", "Katakchalarni to'liq to'ltiring", "Ketekshelerdi toliq toltirin", "Ketekshelerdi toliq toltirin"}},
     {"Form31", "FillAllCellsMessage", {"Katakchalarni to'liq to'ltiring", "Katakchalarni to'liq to'ltiring", "Заполните ячейки полностью", "Esaplardi toliq islen"}},
 
