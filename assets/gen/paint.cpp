@@ -102,8 +102,12 @@ struct Letters {
     std::vector<QPainterPath> each; // blanks left out
 };
 
-Letters buildLetters(const QString& text, const QFont& f)
+Letters buildLetters(const QString& text, const QFont& kerned)
 {
+    // Without kerning each letter stands where the whole line puts it, so a letter's fill and
+    // the line's outline meet also in pairs such as "Ta".
+    QFont f = kerned;
+    f.setKerning(false);
     Letters out;
     out.all.addText(0, 0, f, text);
     const QFontMetricsF fm(f);
