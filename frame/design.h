@@ -61,7 +61,7 @@ struct Ctl {
     Ctl disabled() const { Ctl c = *this; c.enabled = false; return c; }
     Ctl tabIndex(int i) const { Ctl c = *this; c.tab = i; return c; }
     Ctl stretched(int w, int h) const { Ctl c = *this; c.stretch = true; c.width = w; c.height = h; return c; }
-    Ctl size(int w, int h) const { Ctl c = *this; c.width = w; c.height = h; return c; }
+    Ctl sized(int w, int h) const { Ctl c = *this; c.width = w; c.height = h; return c; }
     Ctl list(QStringList l) const { Ctl c = *this; c.items = std::move(l); return c; }
     Ctl thick(int w) const { Ctl c = *this; c.lineWidth = w; return c; }
     Ctl circle() const { Ctl c = *this; c.shape = ShapeKind::Circle; return c; }

@@ -44,9 +44,9 @@ class Form17 : public TermTable {
         return {form().withPicture("course/notebook"), {
             //             name         left   top
             columns(),
-            checkButton(   "Command1",  11760, 5280).size(wide, 615).tabIndex(8),
+            checkButton(   "Command1",  11760, 5280).sized(wide, 615).tabIndex(8),
             startOnAgain(  "Command4",  "Command2", 11760, 6240, 10, 9),
-            backButton(    "Command13", 11760, 7200, "Form33").size(wide, 615).tabIndex(12),
+            backButton(    "Command13", 11760, 7200, "Form33").sized(wide, 615).tabIndex(12),
             combo(         "Combo9",    2040,  5880, 702, 480, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"})
                 .caption("10").font(13.5).tabIndex(11),
 

@@ -45,7 +45,7 @@ class Form5 : public SingleAnswerScreen {
             line(         "Line1",     6000,  3600, 6360, 3600).thick(3),
             line(         "Line2",     8040,  3480, 8400, 3480).thick(3),
             line(         "Line3",     8040,  3720, 8400, 3720).thick(3),
-            numberLabel(  "Label4",    8760,  3240).size(1095, 735).backColor(0x00C0FFC0),
+            numberLabel(  "Label4",    8760,  3240).sized(1095, 735).backColor(0x00C0FFC0),
             rightCount(   "Label8",    4005,  7320).backColor(yellow),
             wrongCount(   "Label10",   8760,  7320).backColor(yellow),
             totalCount(   "Label12",   13125, 7320).backColor(yellow).color(0x00008000),

@@ -53,9 +53,9 @@ class Form8 : public MultiBoxScreen {
         return {form().withPicture("course/notebook"), {
             //            name         left   top
             branches(),
-            checkButton(  "Command1",  right, 6120).size(wide, 615).tabIndex(4),
+            checkButton(  "Command1",  right, 6120).sized(wide, 615).tabIndex(4),
             startOnAgain( "Command4",  "Command2", right, 7080, 6, 5),
-            clearButton(  "Command11", narrow ? 9720 : 9480, 7080).size(wide, 615).tabIndex(7),
+            clearButton(  "Command11", narrow ? 9720 : 9480, 7080).sized(wide, 615).tabIndex(7),
             choosers(),
             backButton(   "Command13", 1800,  6960, "Form33").tabIndex(14),
 
@@ -94,12 +94,11 @@ class Form8 : public MultiBoxScreen {
 
     // The empty test also covers the drawn numbers, so a check before the first draw, or after
     // N has blanked them, brings the message and judges nothing.
-    Parts partsOf(const Design& d) const override
+    void check() override
     {
-        Parts p = MultiBoxScreen::partsOf(d);
-        for (int i = 0; i < 4; ++i)
-            p.requiredBoxes << number(i);
-        return p;
+        if (emptyBoxStops({number(0), number(1), number(2), number(3)}, parts().emptyMessage))
+            return;
+        MultiBoxScreen::check();
     }
 
     void wire() override
