@@ -18,6 +18,6 @@ static const frame::TextTable texts("puzzle", frame::puzzleLangs, {
     {"Form26", "",         {"Jadyly kwadrat",                       "Zumbakor kvadrat",             "Зумбакор квадрат",           "Магический квадрат"}},
     {"Form27", "",         {"Akyl gimnastikasi",                    "Aqiliy gimnastika",            "Акылый гимнастика",          "Мозговая тренировка"}},
     {{"Form4", "Form16"},  "Command3", back},
-    {{"Form26", "Form27"}, "Command1", {"&Yza",                     "&Keyinge",                     "&Keйiнге",                   "&Назад"}},
+    {{"Form26", "Form27"}, "Command1", backKe},
 });
 // clang-format on

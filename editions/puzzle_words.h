@@ -15,6 +15,11 @@ inline constexpr Words rebus     {"Jadylayan rebus", "Zumbakor rebus", "Зумб
 inline constexpr Words back      {"&Yza",      "&Keyinge",     "&Кейiнге",     "&Назад"};
 inline constexpr Words again     {"&Tazeden",  "&Qayta islew", "Кайта &iстеу", "&Заново"};
 inline constexpr Words check     {"&Barlamak", "&Tekseriw",    "&Тексеру",     "&Проверить"};
+// the gymnastics screens' words: the Kazakh again with its access key on its first letter,
+// the Kazakh back with a Latin "Ke" (also the back button of the magic-square and gymnastics
+// menus)
+inline constexpr Words againKa   {"&Tazeden",  "&Qayta islew", "&Кайта iстеу", "&Заново"};
+inline constexpr Words backKe    {"&Yza",      "&Keyinge",     "&Keйiнге",     "&Назад"};
 
 // the message of a row sheet when a box is empty
 inline constexpr Words fillCells {"Yaceykalar doldurarsynyz", "Ketekshege san kiritin", "Кетекшени толтырын", "Заполните ячейки"};

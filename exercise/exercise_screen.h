@@ -44,6 +44,8 @@ protected:
     void writeNumber(const QString& label, int n) const { setTextIn(*this, label, QString::number(n)); }
     // ValueOfText of a caption or box text.
     double valueIn(const QString& control) const { return valueOfText(textIn(*this, control)); }
+    // An answer box's number; a text without a digit is no number (answerValue).
+    double answerIn(const QString& control) const { return answerValue(textIn(*this, control)); }
     // This screen's text of the edition for a key ("EnterNumberMessage", "RightSound").
     QString editionText(const QString& key) const;
 

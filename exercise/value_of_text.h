@@ -23,6 +23,7 @@ std::optional<double> strictValue(std::u16string_view text);
 
 #ifdef QT_CORE_LIB
 #include <QString>
+#include <limits>
 namespace exercise {
 inline std::u16string_view utf16(const QString& t)
 {
@@ -35,6 +36,16 @@ inline double valueOfText(const QString& text)
 inline std::optional<double> strictValue(const QString& text)
 {
     return strictValue(utf16(text));
+}
+// An answer where a number is asked for: a text with no digit in it (letters only, a lone
+// blank, a sign alone) is no zero but no number at all, which equals no answer; any other text
+// reads by ValueOfText.
+inline double answerValue(const QString& text)
+{
+    for (const QChar c : text)
+        if (c >= u'0' && c <= u'9')
+            return valueOfText(text);
+    return std::numeric_limits<double>::quiet_NaN();
 }
 // The decimal text of a number: no leading blank, no decimal point for a whole number.
 inline QString decimalText(double v)

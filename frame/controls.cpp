@@ -134,6 +134,8 @@ void Shape::paintEvent(QPaintEvent*)
     p.setBrush(fill_ ? QBrush(*fill_) : Qt::NoBrush);
     if (kind_ == ShapeKind::Rectangle)
         p.drawRect(r);
+    else if (kind_ == ShapeKind::RoundedRectangle)
+        p.drawRoundedRect(r, qMin(r.width(), r.height()) * 0.12, qMin(r.width(), r.height()) * 0.12);
     else
         p.drawEllipse(r);
 }

@@ -9,7 +9,7 @@
 namespace frame {
 
 enum class Kind { Button, Label, Picture, TextBox, Combo, Line, Shape, Timer };
-enum class ShapeKind { Rectangle, Circle, Oval };
+enum class ShapeKind { Rectangle, Circle, Oval, RoundedRectangle };
 
 // The fonts a screen names; each maps to a bundled free font of the same look.
 enum class Face { SansSerif, Arial, TimesNewRoman };
@@ -66,6 +66,7 @@ struct Ctl {
     Ctl thick(int w) const { Ctl c = *this; c.lineWidth = w; return c; }
     Ctl circle() const { Ctl c = *this; c.shape = ShapeKind::Circle; return c; }
     Ctl oval() const { Ctl c = *this; c.shape = ShapeKind::Oval; return c; }
+    Ctl rounded() const { Ctl c = *this; c.shape = ShapeKind::RoundedRectangle; return c; }
     Ctl caption(const QString& t) const { Ctl c = *this; c.text = t; return c; }
     Ctl as(const QString& r, int g = -1) const { Ctl c = *this; c.role = r; c.group = g; return c; }
     Ctl opens(const QString& screen) const { Ctl c = *this; c.target = screen; return c; }

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <vector>
 
 namespace frame {
 
@@ -74,6 +75,25 @@ public:
     double now = 36000.0;
 };
 
+// Keeps every document it is asked to print; prints nothing when told to fail.
+class FakePrinter : public Printer {
+public:
+    struct Document {
+        QString fontName;
+        double points = 0;
+        QStringList lines;
+    };
+    bool print(const QString& fontName, double points, const QStringList& lines) override
+    {
+        if (!succeed)
+            return false;
+        documents.push_back({fontName, points, lines});
+        return true;
+    }
+    std::vector<Document> documents; // one per ended document
+    bool succeed = true;
+};
+
 struct FakePlatform {
     FakeMedia media;
     FakeStarter starter;
@@ -81,7 +101,8 @@ struct FakePlatform {
     FakeBeeper beeper;
     ScriptedRandom random;
     FakeClock clock;
-    Platform platform() { return {&media, &starter, &messages, &beeper, &random, &clock}; }
+    FakePrinter printer;
+    Platform platform() { return {&media, &starter, &messages, &beeper, &random, &clock, &printer}; }
 };
 
 } // namespace frame

@@ -59,6 +59,16 @@ public:
     virtual double seconds() = 0;
 };
 
+// The default printer: one document of text lines in one font, started at the top left of the
+// printable area, one line under the other, and sent at once. No dialog and no choice of printer;
+// false when there is no default printer or the job cannot be started or fails, and then nothing
+// has been printed or written anywhere.
+class Printer {
+public:
+    virtual ~Printer() = default;
+    virtual bool print(const QString& fontName, double points, const QStringList& lines) = 0;
+};
+
 struct Platform {
     Media* media = nullptr;
     ProgramStarter* starter = nullptr;
@@ -66,6 +76,7 @@ struct Platform {
     Beeper* beeper = nullptr;
     Random* random = nullptr;
     Clock* clock = nullptr;
+    Printer* printer = nullptr;
 };
 
 // The machine's own forms of each service; made after the application object and gone
@@ -80,6 +91,9 @@ private:
     struct Impl;
     Impl* d;
 };
+
+// The machine's default printer through the toolkit's print support.
+Printer& defaultPrinter();
 
 // A fast generator for the real platform and for tests that want real draws.
 class LcgRandom : public Random {

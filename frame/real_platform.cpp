@@ -197,6 +197,7 @@ struct RealPlatform::Impl {
 
 RealPlatform::RealPlatform() : d(new Impl)
 {
+    d->platform.printer = &defaultPrinter();
 }
 RealPlatform::~RealPlatform()
 {

@@ -9,4 +9,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   cmake ninja-build g++ clang libclang-rt-14-dev \
   qt6-base-dev qt6-multimedia-dev libgl-dev \
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
-  fonts-dejavu-core fonts-liberation2 lame xvfb xauth >/dev/null
+  fonts-dejavu-core fonts-liberation2 lame xvfb xauth \
+  cups-daemon cups-client poppler-utils >/dev/null

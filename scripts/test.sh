@@ -13,6 +13,10 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
 
+# The worksheets printed through a real print queue: a private print scheduler whose default
+# queue keeps each job, read back; then the same with no default printer.
+bash scripts/print_queue.sh build/bin/tst_print_queue
+
 # A short fixed-time fuzz run of the number reading, in a tiny clang build of its own.
 CC=clang CXX=clang++ cmake -S tools/fuzz -B build-fuzz -G Ninja
 cmake --build build-fuzz

@@ -357,12 +357,11 @@ private slots:
         verifyFresh(s);
         QVERIFY(s.cmd("Command2")->isEnabled());
 
-        // a blank reads as 0: right exactly where 0 is expected
+        // a blank passes the guard but is no number, not even where 0 is expected
         box(s, 4)->setText(" ");
         run.click(screen, "Command2");
         QCOMPARE(run.fakes.messages.texts.size(), 1);
-        const bool zeroExpected = screen != "Form8" && expected(s, 4) == "0";
-        verifyRow(s, 4, zeroExpected);
+        verifyRow(s, 4, false);
         for (int k : {1, 2, 3, 5, 6})
             verifyRow(s, k, true);
     }

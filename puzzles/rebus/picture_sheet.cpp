@@ -12,7 +12,10 @@ namespace puzzle {
 
 bool rowIsRight(const Screen& s, const SheetRow& row)
 {
-    const auto value = [&s](const QString& c) { return exercise::valueOfText(textIn(s, c)); };
+    // Numbers in labels read by ValueOfText; in the box, a text without a digit is no number.
+    const auto value = [&s, &row](const QString& c) {
+        return c == row.box ? exercise::answerValue(textIn(s, c)) : exercise::valueOfText(textIn(s, c));
+    };
     const auto combine = [&row](double a, double b) { return row.op == '-' ? a - b : a + b; };
     if (row.kind == SheetRow::Kind::FillIn)
         return combine(value(row.terms[0]), value(row.terms[1])) == value(row.terms[2]);
@@ -107,6 +110,8 @@ QStringList PictureSheet::namesUsed() const
 
 QStringList PictureSheet::editionKeys() const
 {
+    if (parts().emptyMessage.isEmpty())
+        return {};
     return {parts().emptyMessage};
 }
 
@@ -163,15 +168,20 @@ void PictureSheet::check()
     } else if (emptyBoxStops(boxes, p.emptyMessage)) {
         return;
     }
+    std::vector<bool> right;
     for (const SheetRow& row : p.rows)
-        showVerdict(row, rowIsRight(*this, row));
+        right.push_back(rowIsRight(*this, row));
+    // every row's mark first, then the scene
+    for (size_t k = 0; k < p.rows.size(); ++k)
+        p.rows[k].marks.show(*this, right[k]);
+    for (size_t k = 0; k < p.rows.size(); ++k)
+        showReward(p.rows[k], right[k]);
     if (p.lockAfterCheck)
         exercise::CheckLock{p.check}.lock(*this);
 }
 
-void PictureSheet::showVerdict(const SheetRow& row, bool right) const
+void PictureSheet::showReward(const SheetRow& row, bool right) const
 {
-    row.marks.show(*this, right);
     for (const QString& r : row.rewards)
         setVisible(*this, r, right);
     if (!row.marker.isEmpty())

@@ -26,10 +26,13 @@ struct SheetRow {
     QString box;              // the answer box
     exercise::MarkPair marks; // RightMark, WrongMark
     QStringList rewards;      // RewardPart pictures, shown when the row is right
-    QString marker;           // PartMarker, shown where the row is not (yet) right; may be empty
+    // PartMarker, or the reward's counterpart: shown where the row is not (yet) right, hidden
+    // where it is; may be empty
+    QString marker;
 };
 
-// A row's judgement, read back from its controls by ValueOfText (sign rows by SignAnswer).
+// A row's judgement, read back from its controls by ValueOfText (sign rows by SignAnswer); a
+// box text without a digit (letters, a lone blank) is no number, so its row is wrong.
 bool rowIsRight(const frame::Screen& s, const SheetRow& row);
 
 // Numbers drawn together and the condition that rejects them.
@@ -91,11 +94,13 @@ protected:
 
     // Again: beep where the sheet beeps, draw, empty the boxes, reset the scene, enable check.
     virtual void again();
-    // Check: empty guard, every row judged and shown, lock where the sheet locks.
+    // Check: empty guard, every row judged, the marks of all rows shown, then the scene's
+    // parts, lock where the sheet locks.
     virtual void check();
-    // Shows a row's verdict: its mark, and either its reward parts or its marker. What is
-    // shown is the latest judgement, so a second check of the same draw replaces the first.
-    void showVerdict(const SheetRow& row, bool right) const;
+    // Shows a row's part of the scene: its reward parts where it is right, else its marker.
+    // What is shown is the latest judgement, so a second check of the same draw replaces the
+    // first (and a mark shown hides the other mark of its pair).
+    void showReward(const SheetRow& row, bool right) const;
     // Every marker shown, every reward part and mark hidden.
     void resetScene() const;
 };
