@@ -79,16 +79,22 @@ struct SingleTexts {
 SingleTexts singleTexts(const QString& edition, const QString& screen)
 {
     if (edition == "Kelvora_uzb")
-        return {"Ayirish",  "&Boslash", "&Qayta ishlash", "&Tekshirish", "&Orqaga", "Katakchaga son kiriting",
+        return {"Ayirish",     "&Boslash",     "&Qayta ishlash", "&Tekshirish", "&Orqaga", "Katakchaga son kiriting",
                 "to'g'ri.wav", "noto'g'ri.wav"};
     if (edition == "Kelvora_rus")
-        return {"Вычитание", "Н&ачать", "&Заново", "&Проверить", "&Назад", "Вставьте цифру в ячейку", "правилно.wav",
-                "неправилно.wav"};
+        return {"Вычитание",    "Н&ачать",       "&Заново", "&Проверить", "&Назад", "Вставьте цифру в ячейку",
+                "правилно.wav", "неправилно.wav"};
     if (edition == "Kelvora_qaz")
-        return {"Азайту", "&Бастау", "&Кайта iстеу", "&Тексеру", "&Кейiнге", "Ketekshege san kiritin", "duris.wav",
-                "qate.wav"};
-    return {"Ayyirmak",  "B&aslamak", "&Tazeden", "&Barlamak", "&Yza", "Katakchaga son kiriting",
-            screen == "Form20" ? "dogry.wav" : "dogri.wav", "yalnis.wav"};
+        return {"Азайту",    "&Бастау", "&Кайта iстеу", "&Тексеру", "&Кейiнге", "Ketekshege san kiritin",
+                "duris.wav", "qate.wav"};
+    return {"Ayyirmak",
+            "B&aslamak",
+            "&Tazeden",
+            "&Barlamak",
+            "&Yza",
+            "Katakchaga son kiriting",
+            screen == "Form20" ? "dogry.wav" : "dogri.wav",
+            "yalnis.wav"};
 }
 
 // The answer each screen expects from the numbers it shows.
@@ -458,10 +464,11 @@ private slots:
             Run run(edition);
             Screen& s = openFromMenu(run, "Form21");
             const bool russian = edition == "Kelvora_rus";
-            QCOMPARE(s.img("Image1")->pictureName(),
-                     russian ? QString("course/verdict_clownfish_latin") : run.program->edition().picture("course/verdict_clownfish@"));
-            QCOMPARE(s.img("Image2")->pictureName(),
-                     russian ? QString("course/verdict_shark_latin") : run.program->edition().picture("course/verdict_shark@"));
+            QCOMPARE(s.img("Image1")->pictureName(), russian
+                                                         ? QString("course/verdict_clownfish_latin")
+                                                         : run.program->edition().picture("course/verdict_clownfish@"));
+            QCOMPARE(s.img("Image2")->pictureName(), russian ? QString("course/verdict_shark_latin")
+                                                             : run.program->edition().picture("course/verdict_shark@"));
         }
     }
 
@@ -519,18 +526,34 @@ private slots:
     {
         QTest::addColumn<QString>("edition");
         QTest::addColumn<QStringList>("words"); // caption, start, again, check, clear, back, message
-        QTest::newRow("Turkmen") << "Kelvora_turkm"
-                                 << QStringList{"Ayyirmak", "B&aslamak",    "&Tazeden", "&Barlamak",
-                                                "&Arassalamak", "&Yza", "Katakchalarni to'liq to'ltiring"};
-        QTest::newRow("Uzbek") << "Kelvora_uzb"
-                               << QStringList{"Ayirish", "&Boslash", "&Qayta ishlash", "&Tekshirish", "To&zalash",
-                                              "&Orqaga", "Katakchalarni to'liq to'ltiring"};
-        QTest::newRow("Russian") << "Kelvora_rus"
-                                 << QStringList{"Вычитание", "Н&ачать", "&Заново", "&Проверить", "&Очистить", "&Назад",
-                                                "Заполните ячейки полностью"};
-        QTest::newRow("Kazakh") << "Kelvora_qaz"
-                                << QStringList{"Азайту", "&Бастау", "&Кайта iстеу", "&Тексеру", "Ta&зaлaу", "&Кейiнге",
-                                               "Ketekshelerdi toliq toltirin"};
+        QTest::newRow("Turkmen") << "Kelvora_turkm" << QStringList{"Ayyirmak",
+                                                                   "B&aslamak",
+                                                                   "&Tazeden",
+                                                                   "&Barlamak",
+                                                                   "&Arassalamak",
+                                                                   "&Yza",
+                                                                   "Katakchalarni to'liq to'ltiring"};
+        QTest::newRow("Uzbek") << "Kelvora_uzb" << QStringList{"Ayirish",
+                                                               "&Boslash",
+                                                               "&Qayta ishlash",
+                                                               "&Tekshirish",
+                                                               "To&zalash",
+                                                               "&Orqaga",
+                                                               "Katakchalarni to'liq to'ltiring"};
+        QTest::newRow("Russian") << "Kelvora_rus" << QStringList{"Вычитание",
+                                                                 "Н&ачать",
+                                                                 "&Заново",
+                                                                 "&Проверить",
+                                                                 "&Очистить",
+                                                                 "&Назад",
+                                                                 "Заполните ячейки полностью"};
+        QTest::newRow("Kazakh") << "Kelvora_qaz" << QStringList{"Азайту",
+                                                                "&Бастау",
+                                                                "&Кайта iстеу",
+                                                                "&Тексеру",
+                                                                "Ta&зaлaу",
+                                                                "&Кейiнге",
+                                                                "Ketekshelerdi toliq toltirin"};
     }
     void numberTreeVisit()
     {

@@ -36,8 +36,8 @@ class Form17 : public TermTable {
     static Design make(Lang lang)
     {
         const int wide = lang == Lang::Russian || lang == Lang::Kazakh ? 1935 : 2055;
-        const QPoint titlePlace = byLang(lang, courseLangs, QPoint(1080, 120), QPoint(3367, 240), QPoint(2940, 240),
-                                         QPoint(3367, 240));
+        const QPoint titlePlace =
+            byLang(lang, courseLangs, QPoint(1080, 120), QPoint(3367, 240), QPoint(2940, 240), QPoint(3367, 240));
         const QString example = lang == Lang::Russian ? "course/example_primer" : "course/example@";
         const quint32 orange = 0x00C0E0FF;
         // clang-format off
@@ -87,7 +87,10 @@ class Form17 : public TermTable {
     }
 
     // the minuend: subtrahend plus difference
-    bool groupIsRight(int i) const override { return answerIn(i) == valueIn(firstCell(i)) + valueIn(secondCell(i)); }
+    bool groupIsRight(int i) const override
+    {
+        return answerIn(box(i)) == valueIn(firstCell(i)) + valueIn(secondCell(i));
+    }
 };
 
 REGISTER_SCREEN("course", Form17);

@@ -1,6 +1,5 @@
 // Exercise 2 of subtraction: the difference, a - b = ?, with a not less than b.
 #include "exercise_screen.h"
-#include "number_answer.h"
 
 using namespace frame;
 using namespace exercise;
@@ -61,10 +60,7 @@ class Form20 : public SingleAnswerScreen {
         writeNumber("Label4", b);
     }
 
-    bool answerIsRight() const override
-    {
-        return answerValue(textIn(*this, "Text1")) == valueIn("Label1") - valueIn("Label4");
-    }
+    bool answerIsRight() const override { return answerIn("Text1") == valueIn("Label1") - valueIn("Label4"); }
 };
 
 REGISTER_SCREEN("course", Form20);

@@ -1,6 +1,5 @@
 // Exercise 3 of subtraction: the minuend, ? - b = c, with b + c at most 10.
 #include "exercise_screen.h"
-#include "number_answer.h"
 
 using namespace frame;
 using namespace exercise;
@@ -15,8 +14,8 @@ class Form21 : public SingleAnswerScreen {
     static Design make(Lang lang)
     {
         const quint32 orange = 0x00C0E0FF;
-        const QPoint total = byLang(lang, courseLangs, QPoint(7920, 5520), QPoint(8160, 5400), QPoint(7560, 5640),
-                                    QPoint(7920, 5520));
+        const QPoint total =
+            byLang(lang, courseLangs, QPoint(7920, 5520), QPoint(8160, 5400), QPoint(7560, 5640), QPoint(7920, 5520));
         const bool russian = lang == Lang::Russian;
         // clang-format off
         return {form().withPicture("course/landscape"), {
@@ -71,10 +70,7 @@ class Form21 : public SingleAnswerScreen {
         SingleAnswerScreen::writeDigit(number);
     }
 
-    bool answerIsRight() const override
-    {
-        return answerValue(textIn(*this, "Text1")) - valueIn("Label1") == valueIn("Label4");
-    }
+    bool answerIsRight() const override { return answerIn("Text1") - valueIn("Label1") == valueIn("Label4"); }
 };
 
 REGISTER_SCREEN("course", Form21);

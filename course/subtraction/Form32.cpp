@@ -40,8 +40,8 @@ class Form32 : public TermTable {
         const int countLeft = turkmen ? 9120 : 9390;
         const QString title = byLang<QString>(lang, courseLangs, "course/title_diff_tk", "course/title_diff_uz",
                                               "course/title_sub_ru", "course/title_diff_kz");
-        const QPoint titlePlace = byLang(lang, courseLangs, QPoint(120, 240), QPoint(3367, 360), QPoint(5070, 360),
-                                         QPoint(3367, 360));
+        const QPoint titlePlace =
+            byLang(lang, courseLangs, QPoint(120, 240), QPoint(3367, 360), QPoint(5070, 360), QPoint(3367, 360));
         const QString example = lang == Lang::Russian ? "course/example_primer" : "course/example@";
         const quint32 orange = 0x00C0E0FF;
         // clang-format off
@@ -91,7 +91,10 @@ class Form32 : public TermTable {
     }
 
     // the difference: minuend minus subtrahend
-    bool groupIsRight(int i) const override { return answerIn(i) == valueIn(firstCell(i)) - valueIn(secondCell(i)); }
+    bool groupIsRight(int i) const override
+    {
+        return answerIn(box(i)) == valueIn(firstCell(i)) - valueIn(secondCell(i));
+    }
 };
 
 REGISTER_SCREEN("course", Form32);

@@ -1,6 +1,5 @@
 // Exercise 1 of subtraction: the missing subtrahend, a - ? = b, with balls for a and b.
 #include "exercise_screen.h"
-#include "number_answer.h"
 
 using namespace frame;
 using namespace exercise;
@@ -103,10 +102,7 @@ class Form5 : public SingleAnswerScreen {
         setVisible(*this, "Image21", true); // the question mark stands for the balls taken away
     }
 
-    bool answerIsRight() const override
-    {
-        return valueIn("Label1") - answerValue(textIn(*this, "Text1")) == valueIn("Label4");
-    }
+    bool answerIsRight() const override { return valueIn("Label1") - answerIn("Text1") == valueIn("Label4"); }
 };
 
 REGISTER_SCREEN("course", Form5);

@@ -2,7 +2,6 @@
 // lead to four different numbers, and under each the pupil puts N minus that number.
 #include "distinct_draw.h"
 #include "exercise_screen.h"
-#include "number_answer.h"
 
 using namespace frame;
 using namespace exercise;
@@ -23,10 +22,10 @@ class Form8 : public MultiBoxScreen {
         Rows rows;
         for (int i = 0; i < 4; ++i) {
             const QString k = QString::number(i + 1);
-            rows.push_back(answerCombo("Combo" + k, i == 3 ? 9240 : lefts[i], 3720, 855, 480, items, i)
-                               .font(13.5)
-                               .tabIndex(i));
-            rows.push_back(label(number(i), lefts[i], 2880, 855, 495).backColor(0x0080FF80).boxed().centred().font(13.5));
+            rows.push_back(
+                answerCombo("Combo" + k, i == 3 ? 9240 : lefts[i], 3720, 855, 480, items, i).font(13.5).tabIndex(i));
+            rows.push_back(
+                label(number(i), lefts[i], 2880, 855, 495).backColor(0x0080FF80).boxed().centred().font(13.5));
             const Rows marks = faces(QStringLiteral("Image%1").arg(2 * i + 2), QStringLiteral("Image%1").arg(2 * i + 1),
                                      lefts[i] + 120, 4560, i);
             rows.insert(rows.end(), marks.begin(), marks.end());
@@ -38,7 +37,8 @@ class Form8 : public MultiBoxScreen {
     {
         Rows rows;
         for (int n = 5; n <= 10; ++n) // tab order from "10" down to "5"
-            rows.push_back(button(chooser(n), 1680, 600 + 840 * (n - 5), 615, 615, QString::number(n)).tabIndex(18 - n));
+            rows.push_back(
+                button(chooser(n), 1680, 600 + 840 * (n - 5), 615, 615, QString::number(n)).tabIndex(18 - n));
         return rows;
     }
 
@@ -148,8 +148,7 @@ class Form8 : public MultiBoxScreen {
 
     bool groupIsRight(int i) const override
     {
-        return answerValue(textIn(*this, parts().groups[size_t(i)].boxes[0])) ==
-               valueIn("Label12") - valueIn(number(i));
+        return answerIn(parts().groups[size_t(i)].boxes[0]) == valueIn("Label12") - valueIn(number(i));
     }
 };
 

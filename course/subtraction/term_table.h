@@ -4,7 +4,6 @@
 // latest check alone, each column shows the face of its latest verdict and a cup when right.
 #pragma once
 #include "exercise_screen.h"
-#include "number_answer.h"
 #include "term_draw.h"
 
 namespace course {
@@ -18,7 +17,6 @@ protected:
     static QString firstCell(int i) { return QStringLiteral("Label%1").arg(4 + i); }
     static QString secondCell(int i) { return QStringLiteral("Label%1").arg(12 + i); }
     QString box(int i) const { return parts().groups[size_t(i)].boxes[0]; }
-    double answerIn(int i) const { return exercise::answerValue(exercise::textIn(*this, box(i))); }
 
     // A caption heading a row on the left: 2295 x 495, single border, centred, 13.5 pt.
     static frame::Ctl rowCaption(const QString& name, int left, int top, quint32 back)
