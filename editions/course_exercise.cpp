@@ -27,16 +27,8 @@ static const frame::TextTable texts("course", frame::courseLangs, {
     {{"Form18", "Form19"},                   "EnterNumberMessage", enterNumber},
 
     // a screen with several answer boxes has an empty box
-    {{"Form3", "Form6", "Form7", "Form10", "Form12", "Form13", "Form14", "Form22", "Form26"}, "FillAllCellsMessage",
-     fillAllCells},
-    {"Form9",  "FillAllCellsMessage", {"Katakchalarni to'liq to'ltiring", "Katakchalarni to'liq to'ltiring", "Ketekshelerdi toliq toltirin", "Ketekshelerdi toliq toltirin"}},
+    {{"Form3", "Form7", "Form10", "Form12", "Form22", "Form26"}, "FillAllCellsMessage", fillAllCells},
     {"Form31", "FillAllCellsMessage", {"Katakchalarni to'liq to'ltiring", "Katakchalarni to'liq to'ltiring", "Заполните ячейки полностью", "Esaplardi toliq islen"}},
-
-    // a sign answer of a screen with sign buttons is missing
-    {"Form1",  "SignBelowMessage", {"Katakchaga quyidagi belgining birin qo'ying", "Katakchaga quyidagi belgining birin qo'ying", "Вставте в ячейку символа в ниже", "Ketekshege tomedegi belginin birewin qoyin"}},
-    {"Form15", "SignBelowMessage", {"Katakchaga quyidagi belgining birin qo'ying", "Katakchaga quyidagi belgining birin qo'ying", "Ketekshege tomedegi belginin birewin qoyin", "Ketekshege tomedegi belginin birewin qoyin"}},
-    // a sign answer typed or chosen in a box is missing
-    {{"Form16", "Form24", "Form39"}, "SignMessage", {"Katakchaga belgi qo'ying", "Katakchaga belgi qo'ying", "Заполните ячейку", "Ketekshege belgi qoyin"}},
     // the answer still shows "?"; the drawn part is blank since a whole was chosen after the draw
     {"Form2",  "QuestionMarkMessage", {"? o'rniga son kiriting", "? o'rniga son kiriting", "В место ? вставьте цифру", "? ornina san kiritin"}},
     {"Form2",  "PressAgainMessage", {"Qayta ishlash tugmasini bosing", "Qayta ishlash tugmasini bosing", "Нажмите кнопку заново", "Qayta sheshiw tu'ymesin basin"}},

@@ -16,9 +16,9 @@ static const frame::TextTable texts("course", frame::courseLangs, {
     {"Form44",                                       "Command1", {"&Orqaga",            "&Orqaga",             "&Назад",            "&Кейiнге"}},
     {"Form29",                                       "",         addition},
     {"Form33",                                       "",         subtraction},
-    {"Form34",                                       "",         {"Denesdirmek",        "Taqqoslash",          "Сравнение",         "Салыстыру"}},
-    {"Form35",                                       "",         {"Zatlar sany",        "Narsalar soni",       "Число предметов",   "Заттар саны"}},
-    {"Form37",                                       "",         {"Sonlarni tartiblash", "Sonlarni tartiblash", "Сортировка чисел",  "Сандар ретi"}},
+    {"Form34",                                       "",         comparison},
+    {"Form35",                                       "",         counting},
+    {"Form37",                                       "",         ordering},
     // the author screen: placeholder lines about the author in each edition's language
     {"Form44", "Label1",   {"Welaýat",            "Viloyat",             "Область",           "Облыс"}},
     {"Form44", "Label2",   {"Şäher",              "Shahar",              "Город",             "Қала"}},

@@ -14,10 +14,14 @@ using frame::Words;
 inline constexpr Words program     {"Kelvora",   "Kelvora",   "Келвора",   "Келвора"};
 inline constexpr Words addition    {"Gosmak",    "Yig'indi",  "Сложение",  "Косу"};
 inline constexpr Words subtraction {"Ayyirmak",  "Ayirish",   "Вычитание", "Азайту"};
+inline constexpr Words comparison  {"Denesdirmek", "Taqqoslash", "Сравнение", "Салыстыру"};
+inline constexpr Words counting    {"Zatlar sany", "Narsalar soni", "Число предметов", "Заттар саны"};
+inline constexpr Words ordering    {"Sonlarni tartiblash", "Sonlarni tartiblash", "Сортировка чисел", "Сандар ретi"};
 
 // the buttons of the menus and the exercise screens
 inline constexpr Words back        {"&Yza",      "&Orqaga",        "&Назад",     "&Кейiнге"};
 inline constexpr Words start       {"B&aslamak", "&Boslash",       "Н&ачать",    "&Бастау"};
+inline constexpr Words startSh     {"B&aslamak", "&Boshlash",      "Н&ачать",    "&Бастау"}; // the Uzbek "sh" of some screens
 inline constexpr Words again       {"&Tazeden",  "&Qayta ishlash", "&Заново",    "&Кайта iстеу"};
 inline constexpr Words check       {"&Barlamak", "&Tekshirish",    "&Проверить", "&Тексеру"};
 

@@ -14,8 +14,8 @@ static const frame::TextTable texts("puzzle", frame::puzzleLangs, {
     // the author line: a neutral placeholder
     {"Form12", "Label1",   {"Awtor: mekdep mugallymy",              "Avtor: mektep oqitiwshisi",    "Автор: мектеп мұғалімі",     "Автор: школьный учитель"}},
     {"Form4",  "",         rebus},
-    {"Form16", "",         {"Gormek yadnin saklamak turgenlesiky",  "Korip este saqlaw shinigiwi",  "Корип есте сактау шыныгуы",  "Тренирока зрительной памяти"}},
-    {"Form26", "",         {"Jadyly kwadrat",                       "Zumbakor kvadrat",             "Зумбакор квадрат",           "Магический квадрат"}},
+    {"Form16", "",         memory},
+    {"Form26", "",         square},
     {"Form27", "",         {"Akyl gimnastikasi",                    "Aqiliy gimnastika",            "Акылый гимнастика",          "Мозговая тренировка"}},
     {{"Form4", "Form16"},  "Command3", back},
     {{"Form26", "Form27"}, "Command1", backKe},

@@ -11,6 +11,8 @@ using frame::Words;
 
 // clang-format off
 inline constexpr Words rebus     {"Jadylayan rebus", "Zumbakor rebus", "Зумбакор ребус", "Волшебный ребус"};
+inline constexpr Words memory    {"Gormek yadnin saklamak turgenlesiky", "Korip este saqlaw shinigiwi", "Корип есте сактау шыныгуы", "Тренирока зрительной памяти"};
+inline constexpr Words square    {"Jadyly kwadrat", "Zumbakor kvadrat", "Зумбакор квадрат", "Магический квадрат"};
 
 inline constexpr Words back      {"&Yza",      "&Keyinge",     "&Кейiнге",     "&Назад"};
 inline constexpr Words again     {"&Tazeden",  "&Qayta islew", "Кайта &iстеу", "&Заново"};

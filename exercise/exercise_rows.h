@@ -136,11 +136,12 @@ inline frame::Ctl trophy(const QString& name, int left, int top, int group)
 
 // ---------------------------------------------------------------- the counter panel
 
-// The right (blue), wrong (red) and total (green) counters: 615 x 495, single border,
-// centred, 13.5 pt, in the default label back colour unless the screen gives one.
-inline frame::Ctl counter(const QString& name, int left, int top, quint32 colour, const QString& r)
+// The right (blue), wrong (red) and total (green) counters: 615 x 495 (or as wide as a screen
+// gives), single border, centred, 13.5 pt, in the default label back colour unless the screen
+// gives one.
+inline frame::Ctl counter(const QString& name, int left, int top, quint32 colour, const QString& r, int width = 615)
 {
-    return frame::label(name, left, top, 615, 495).color(colour).boxed().centred().font(13.5).as(r);
+    return frame::label(name, left, top, width, 495).color(colour).boxed().centred().font(13.5).as(r);
 }
 inline frame::Ctl rightCount(const QString& name, int left, int top)
 {

@@ -236,6 +236,10 @@ void MultiBoxScreen::check()
     beforeJudgement();
     std::vector<bool> verdicts;
     for (int g = 0; g < int(p.groups.size()); ++g) {
+        if (!isJudged(g)) {
+            verdicts.push_back(true);
+            continue;
+        }
         const bool right = groupIsRight(g);
         verdicts.push_back(right);
         showFeedback(g, right);

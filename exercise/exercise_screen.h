@@ -31,6 +31,11 @@ struct ExerciseButtons {
 QStringList namesWithRole(const frame::Design& d, const QString& role, int group = -1);
 // The one row of a role, or the empty text where the design has none.
 QString nameWithRole(const frame::Design& d, const QString& role, int group = -1);
+// The marks of a group (the rows of mark.right and mark.wrong).
+inline MarkPair marksOf(const frame::Design& d, int group)
+{
+    return {nameWithRole(d, role::markRight, group), nameWithRole(d, role::markWrong, group)};
+}
 
 class ExerciseScreen : public frame::Screen {
 public:
@@ -176,6 +181,9 @@ protected:
     virtual void drawExample(NumberDraw& draw) = 0;
     // Judges group i (0-based) from the controls.
     virtual bool groupIsRight(int group) const = 0;
+    // Whether the check judges group i at all; a group it passes over (a given cell) gets no
+    // feedback and no count, and stands as right among the verdicts.
+    virtual bool isJudged(int /*group*/) const { return true; }
     // Shows group i's feedback: by default its mark, and its trophy when it is right.
     virtual void showFeedback(int group, bool isRight);
     // Hides every mark, trophy and correct-answer label of the previous example.

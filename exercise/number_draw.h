@@ -44,6 +44,19 @@ public:
         }
     }
 
+    // N numbers of 1 to 10 drawn together, all of them drawn again until they pass.
+    template <size_t N, class Passes>
+    std::array<int, N> numbersWhere(Passes passes)
+    {
+        for (;;) {
+            std::array<int, N> n;
+            for (int& v : n)
+                v = oneToTen();
+            if (passes(n))
+                return n;
+        }
+    }
+
 private:
     // The values are never negative, so cutting off the fraction gives the integer part.
     static int integerPart(float v) { return int(v); }

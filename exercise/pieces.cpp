@@ -144,6 +144,19 @@ void GivenCell::fill(const Screen& s, const QString& box, double value) const
     setTextIn(s, box, decimalText(value));
     setEnabled(s, box, false);
     setBack(part(s, box), colour);
+    // the given number reads as clearly as a typed one, though the box takes no input
+    if (QWidget* w = part(s, box)) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Disabled, QPalette::Text, pal.color(QPalette::Active, QPalette::Text));
+        w->setPalette(pal);
+    }
+}
+
+void GivenCell::open(const Screen& s, const QString& box, quint32 openColour) const
+{
+    setTextIn(s, box, {});
+    setEnabled(s, box, true);
+    setBack(part(s, box), openColour);
 }
 
 void OperandChooser::choose(const Screen& s, int number) const

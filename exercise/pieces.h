@@ -86,6 +86,8 @@ struct HiddenValueLabel {
 struct GivenCell {
     quint32 colour = 0x00C0E0FF;
     void fill(const frame::Screen& s, const QString& box, double value) const;
+    // Opens the box again for the next draw: enabled, empty, in the row's open colour.
+    void open(const frame::Screen& s, const QString& box, quint32 openColour) const;
 };
 
 // A button or picture that fixes one operand of the next examples by writing it into a label.

@@ -3,8 +3,10 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOption>
 
 static void initFrameResources()
 {
@@ -74,26 +76,129 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
 }
 
-AnswerBox::AnswerBox(QWidget* parent) : QComboBox(parent)
+AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent)
 {
-    setEditable(true);
-    setCompleter(nullptr);
-    setInsertPolicy(QComboBox::NoInsert);
-    connect(lineEdit(), &QLineEdit::textEdited, this, &AnswerBox::changed);
+    connect(this, &QLineEdit::textEdited, this, &AnswerBox::changed);
+}
+
+AnswerBox::~AnswerBox()
+{
+    delete popup_;
 }
 
 void AnswerBox::setText(const QString& t)
 {
-    if (t == currentText())
+    if (t == text())
         return;
-    setEditText(t);
+    QLineEdit::setText(t);
     emit changed();
 }
 
 void AnswerBox::addOnce(const QString& item)
 {
-    if (findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+    if (findText(item) < 0)
         addItem(item);
+}
+
+void AnswerBox::setCurrentIndex(int index)
+{
+    if (index >= 0 && index < count())
+        QLineEdit::setText(items_[index]);
+}
+
+QRect AnswerBox::dropButton() const
+{
+    // narrow, as a drop-down box's button is, so that two digits at a large size still fit
+    const int w = qMin(qBound(13, height() * 2 / 5, 17), width() / 3);
+    return QRect(width() - w - 1, 1, w, height() - 2);
+}
+
+void AnswerBox::resizeEvent(QResizeEvent* e)
+{
+    QLineEdit::resizeEvent(e);
+    setTextMargins(0, 0, dropButton().width(), 0);
+}
+
+void AnswerBox::paintEvent(QPaintEvent* e)
+{
+    QLineEdit::paintEvent(e);
+    QPainter p(this);
+    const QRect b = dropButton();
+    QStyleOptionButton button;
+    button.initFrom(this);
+    button.rect = b;
+    style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &button, &p, this);
+    QStyleOption arrow;
+    arrow.initFrom(this);
+    const int side = qMax(5, b.width() / 2);
+    arrow.rect = QRect(b.center().x() - side / 2, b.center().y() - side / 2, side, side);
+    style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &p, this);
+}
+
+void AnswerBox::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && dropButton().contains(e->position().toPoint())) {
+        setFocus(Qt::MouseFocusReason);
+        isPopupVisible() ? hidePopup() : showPopup();
+        return;
+    }
+    QLineEdit::mousePressEvent(e);
+}
+
+void AnswerBox::keyPressEvent(QKeyEvent* e)
+{
+    // as in a drop-down box: F4 or Alt+Down opens the list, Up and Down pick the neighbour item
+    const bool alt = e->modifiers() & Qt::AltModifier;
+    if (e->key() == Qt::Key_F4 || (alt && e->key() == Qt::Key_Down)) {
+        showPopup();
+        return;
+    }
+    if (!alt && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) && count() > 0) {
+        const int at = findText(text());
+        const int next = at < 0 ? 0 : at + (e->key() == Qt::Key_Down ? 1 : -1);
+        setCurrentIndex(qBound(0, next, count() - 1));
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+bool AnswerBox::isPopupVisible() const
+{
+    return popup_ && popup_->isVisible();
+}
+
+void AnswerBox::showPopup()
+{
+    if (count() == 0 || !isEnabled())
+        return;
+    auto* list = qobject_cast<QListWidget*>(popup_);
+    if (!list) {
+        list = new QListWidget;
+        list->setWindowFlags(Qt::Popup);
+        list->setFont(font());
+        list->addItems(items_);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        const auto pick = [this](QListWidgetItem* item) {
+            setCurrentIndex(item->listWidget()->row(item));
+            hidePopup();
+        };
+        connect(list, &QListWidget::itemClicked, this, pick);
+        connect(list, &QListWidget::itemActivated, this, pick);
+        popup_ = list;
+    }
+    const int shown = qMin(count(), 10);
+    const int rowHeight = list->sizeHintForRow(0);
+    list->resize(width(), rowHeight * shown + 2 * list->frameWidth());
+    list->setCurrentRow(qMax(0, findText(text())));
+    list->move(mapToGlobal(QPoint(0, height())));
+    list->show();
+    list->setFocus(Qt::PopupFocusReason);
+}
+
+void AnswerBox::hidePopup()
+{
+    if (popup_)
+        popup_->hide();
 }
 
 Line::Line(QWidget* parent, QPoint from, QPoint to, const QColor& colour, int width)

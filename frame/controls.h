@@ -2,7 +2,6 @@
 #include "design.h"
 #include "geometry.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -87,16 +86,47 @@ public:
 // An editable drop-down answer box with a fixed list: no completion, nothing added to the
 // list on Enter, a picked item's text becomes the box text exactly. `changed` fires when the
 // pupil types and when the program sets a different text, not when an item is picked.
-class AnswerBox : public QComboBox {
+// It is a line edit with a drop button of its own whose list is made when it first drops
+// down, so that a screen of many boxes opens quickly; it answers to the calls of a combo box
+// that the screens and tests use (count, itemText, setCurrentIndex, lineEdit ...).
+class AnswerBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit AnswerBox(QWidget* parent);
-    QString text() const { return currentText(); }
+    ~AnswerBox() override;
+    QString text() const { return QLineEdit::text(); }
     void setText(const QString& t);
     // Adds an item unless the list has it already, so a list never grows without bound.
     void addOnce(const QString& item);
+
+    void addItem(const QString& item) { items_ << item; }
+    void addItems(const QStringList& items) { items_ << items; }
+    int count() const { return int(items_.size()); }
+    QString itemText(int index) const { return items_.value(index); }
+    int findText(const QString& text) const { return int(items_.indexOf(text)); }
+    QString currentText() const { return QLineEdit::text(); }
+    // A pick from the list: the item's text exactly, with no change event.
+    void setCurrentIndex(int index);
+    // The text set by the program without a change event (the design state).
+    void setEditText(const QString& t) { QLineEdit::setText(t); }
+    QLineEdit* lineEdit() { return this; }
+    void showPopup();
+    void hidePopup();
+    bool isPopupVisible() const;
 signals:
     void changed();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QRect dropButton() const;
+
+    QStringList items_;
+    QWidget* popup_ = nullptr; // the list, made on first use
 };
 
 // A straight line between two points, drawn in its colour and width.

@@ -124,10 +124,12 @@ struct Form {
     quint32 back = 0x00FFFFFF;
     QString picture;            // background, drawn at its own size from the top left corner
     bool centreOnOwner = false;
+    bool placedBySystem = false; // opens where the windowing system puts it, not centred
 
     Form withPicture(const QString& p) const { Form f = *this; f.picture = p; return f; }
     Form backColor(quint32 v) const { Form f = *this; f.back = v; return f; }
     Form size(int w, int h) const { Form f = *this; f.width = w; f.height = h; return f; }
+    Form systemPlaced(bool b = true) const { Form f = *this; f.placedBySystem = b; return f; }
 };
 // The caption is the edition's; a caption given here stands only where no edition has one.
 inline Form form(const QString& caption = {}) { Form f; f.caption = caption; return f; }

@@ -2,6 +2,7 @@
 #include "platform.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -75,6 +76,76 @@ public:
     double now = 36000.0;
 };
 
+// Window timers on a stepped clock: nothing ticks until a test moves the clock on or fires a
+// timer by hand.
+class FakeTimers : public Timers {
+public:
+    class FakeTimer : public Timer {
+    public:
+        FakeTimer(FakeTimers& owner, int intervalMs) : owner_(owner), interval_(intervalMs) {}
+        ~FakeTimer() override { std::erase(owner_.all, this); }
+        void onTick(std::function<void()> handler) override { handler_ = std::move(handler); }
+        void start() override
+        {
+            if (!running_)
+                restart();
+        }
+        void restart() override
+        {
+            running_ = true;
+            due = owner_.now + interval_;
+        }
+        void stop() override { running_ = false; }
+        bool isRunning() const override { return running_; }
+        int interval() const override { return interval_; }
+        // One tick now, as if its time had come; the next comes a full interval later. A
+        // stopped timer does not tick.
+        void fire()
+        {
+            if (!running_)
+                return;
+            due = owner_.now + interval_;
+            if (handler_)
+                handler_();
+        }
+        qint64 due = 0; // when the next tick comes, on the owner's clock
+
+    private:
+        FakeTimers& owner_;
+        int interval_;
+        bool running_ = false;
+        std::function<void()> handler_;
+    };
+
+    std::unique_ptr<Timer> make(int intervalMs) override
+    {
+        auto t = std::make_unique<FakeTimer>(*this, intervalMs);
+        all.push_back(t.get());
+        return t;
+    }
+
+    // Moves the clock on by ms, ticking every running timer whose time comes on the way, in
+    // time order; timers due at one moment tick in the order they were made.
+    void advance(qint64 ms)
+    {
+        const qint64 until = now + ms;
+        for (;;) {
+            FakeTimer* next = nullptr;
+            for (FakeTimer* t : all)
+                if (t->isRunning() && t->interval() > 0 && t->due <= until && (!next || t->due < next->due))
+                    next = t;
+            if (!next)
+                break;
+            now = next->due;
+            next->fire();
+        }
+        now = until;
+    }
+
+    std::vector<FakeTimer*> all; // every timer alive, in the order made
+    qint64 now = 0;              // milliseconds
+};
+
 // Keeps every document it is asked to print; prints nothing when told to fail.
 class FakePrinter : public Printer {
 public:
@@ -102,7 +173,18 @@ struct FakePlatform {
     ScriptedRandom random;
     FakeClock clock;
     FakePrinter printer;
-    Platform platform() { return {&media, &starter, &messages, &beeper, &random, &clock, &printer}; }
+    FakeTimers timers;
+    Platform platform()
+    {
+        return {.media = &media,
+                .starter = &starter,
+                .messages = &messages,
+                .beeper = &beeper,
+                .random = &random,
+                .clock = &clock,
+                .printer = &printer,
+                .timers = &timers};
+    }
 };
 
 } // namespace frame

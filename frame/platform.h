@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -59,6 +61,29 @@ public:
     virtual double seconds() = 0;
 };
 
+// A window timer: while it runs, it ticks every interval on the user-interface thread, between
+// other events.
+class Timer {
+public:
+    virtual ~Timer() = default;
+    // The handler run at each tick (set once, when the screen wires its handlers).
+    virtual void onTick(std::function<void()> handler) = 0;
+    // Switches the timer on; a timer that already runs goes on with its current period.
+    virtual void start() = 0;
+    // Begins a full interval from now, whether the timer ran or not.
+    virtual void restart() = 0;
+    virtual void stop() = 0;
+    virtual bool isRunning() const = 0;
+    virtual int interval() const = 0;
+};
+
+// Makes the window timers of the screens, so that tests can step them by hand.
+class Timers {
+public:
+    virtual ~Timers() = default;
+    virtual std::unique_ptr<Timer> make(int intervalMs) = 0;
+};
+
 // The default printer: one document of text lines in one font, started at the top left of the
 // printable area, one line under the other, and sent at once. No dialog and no choice of printer;
 // false when there is no default printer or the job cannot be started or fails, and then nothing
@@ -77,6 +102,7 @@ struct Platform {
     Random* random = nullptr;
     Clock* clock = nullptr;
     Printer* printer = nullptr;
+    Timers* timers = nullptr;
 };
 
 // The machine's own forms of each service; made after the application object and gone

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QTime>
+#include <QTimer>
 #include <QUrl>
 #include <cstring>
 #include <map>
@@ -133,6 +134,32 @@ public:
     double seconds() override { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 };
 
+class QtTimer : public Timer {
+public:
+    explicit QtTimer(int intervalMs) { timer_.setInterval(intervalMs); }
+    void onTick(std::function<void()> handler) override
+    {
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, std::move(handler));
+    }
+    void start() override
+    {
+        if (!timer_.isActive())
+            timer_.start();
+    }
+    void restart() override { timer_.start(); }
+    void stop() override { timer_.stop(); }
+    bool isRunning() const override { return timer_.isActive(); }
+    int interval() const override { return timer_.interval(); }
+
+private:
+    QTimer timer_;
+};
+
+class QtTimers : public Timers {
+public:
+    std::unique_ptr<Timer> make(int intervalMs) override { return std::make_unique<QtTimer>(intervalMs); }
+};
+
 } // namespace
 
 void LcgRandom::randomize(double seed)
@@ -192,7 +219,14 @@ struct RealPlatform::Impl {
     SoundBeeper beeper{media};
     LcgRandom random;
     SystemClock clock;
-    Platform platform{&media, &starter, &messages, &beeper, &random, &clock};
+    QtTimers timers;
+    Platform platform{.media = &media,
+                      .starter = &starter,
+                      .messages = &messages,
+                      .beeper = &beeper,
+                      .random = &random,
+                      .clock = &clock,
+                      .timers = &timers};
 };
 
 RealPlatform::RealPlatform() : d(new Impl)

@@ -25,12 +25,19 @@ void ScreenWindow::closeByProgram()
     deleteLater();
 }
 
-void ScreenWindow::paintEvent(QPaintEvent*)
+void ScreenWindow::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    p.fillRect(rect(), back_);
-    if (!picture_.isNull())
-        p.drawPixmap(0, 0, picture_); // own size, cut off at the edges
+    // Only the rectangles that need it: a clip of many holes (one per opaque control) makes
+    // painting the whole window in one call slow.
+    const bool covered = !picture_.isNull() && !picture_.hasAlphaChannel() && picture_.width() >= width() &&
+                         picture_.height() >= height();
+    for (const QRect& r : e->region()) {
+        if (!covered)
+            p.fillRect(r, back_);
+        if (!picture_.isNull())
+            p.drawPixmap(r.topLeft(), picture_, r); // own size, cut off at the edges
+    }
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* e)
@@ -127,8 +134,10 @@ void Screen::close()
 {
     if (!window_)
         return;
-    for (QTimer* t : std::as_const(timers_))
+    for (auto& [name, t] : timers_) {
         t->stop();
+        stoppedTimers_.push_back(std::move(t));
+    }
     ScreenWindow* w = window_;
     window_ = nullptr;
     controls_.clear();
@@ -146,6 +155,7 @@ bool isWindowed(Kind k)
 
 void Screen::loadWindow()
 {
+    stoppedTimers_.clear();
     const Design& d = design();
     const Edition& ed = program_.edition();
     window_ = new ScreenWindow(*this, d.window, ed.textOr(name_, {}, d.window.caption), ed.picture(d.window.picture));
@@ -185,7 +195,7 @@ void Screen::loadWindow()
             break;
         }
 
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
+    if (QScreen* s = QGuiApplication::primaryScreen(); s && !d.window.placedBySystem) {
         const QRect area = s->availableGeometry();
         window_->move(area.center() - QPoint(window_->width() / 2, window_->height() / 2));
     }
@@ -257,12 +267,13 @@ void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place
         break;
     }
     case Kind::Timer: {
-        auto* t = new QTimer(window_);
-        t->setObjectName(row.name);
-        t->setInterval(row.interval);
+        Timers* service = program_.platform().timers;
+        if (!service)
+            qFatal("%s: the platform has no timers for %s", qPrintable(name_), qPrintable(row.name));
+        std::unique_ptr<Timer> t = service->make(row.interval);
         if (row.enabled && row.interval > 0)
             t->start();
-        timers_.insert(row.name, t);
+        timers_[row.name] = std::move(t);
         return;
     }
     }
@@ -320,14 +331,28 @@ void Screen::onChange(const QString& name, std::function<void()> handler)
         qFatal("%s: %s is no box", qPrintable(name_), qPrintable(name));
 }
 
+Timer* Screen::timer(const QString& name) const
+{
+    auto it = timers_.find(name);
+    return it == timers_.end() ? nullptr : it->second.get();
+}
+
+std::vector<Timer*> Screen::timers() const
+{
+    std::vector<Timer*> all;
+    for (const auto& [name, t] : timers_)
+        all.push_back(t.get());
+    return all;
+}
+
 void Screen::onTimer(const QString& name, std::function<void()> handler)
 {
-    QTimer* t = timers_.value(name);
+    Timer* t = timer(name);
     if (!t) {
         reportUnknownControl(name_, name);
         return;
     }
-    QObject::connect(t, &QTimer::timeout, t, std::move(handler));
+    t->onTick(std::move(handler));
 }
 
 void Screen::switchTo(Screen& target, SwitchMode mode)

@@ -1,12 +1,15 @@
 #pragma once
 #include "controls.h"
 #include "design.h"
+#include "platform.h"
 
 #include <QHash>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace frame {
 
@@ -75,9 +78,11 @@ public:
     {
         return qobject_cast<T*>(control(name));
     }
-    QTimer* timer(const QString& name) const { return timers_.value(name); }
     const QHash<QString, QWidget*>& controls() const { return controls_; }
-    QList<QTimer*> timers() const { return timers_.values(); }
+    // The window timers of the loaded screen ("Timer1"), made by the platform's timer service;
+    // tests step them through it.
+    Timer* timer(const QString& name) const;
+    std::vector<Timer*> timers() const;
 
     // The design table of the screen.
     virtual const Design& design() const = 0;
@@ -128,7 +133,10 @@ private:
     QString name_;
     ScreenWindow* window_ = nullptr;
     QHash<QString, QWidget*> controls_;
-    QHash<QString, QTimer*> timers_;
+    std::map<QString, std::unique_ptr<Timer>> timers_;
+    // Timers of an earlier visit, stopped; kept until the next load, since a tick's own handler
+    // may close the screen.
+    std::vector<std::unique_ptr<Timer>> stoppedTimers_;
 };
 
 } // namespace frame

@@ -63,6 +63,22 @@ void Run::settle()
     QCoreApplication::processEvents();
 }
 
+float fractionFor(int n)
+{
+    return (n - 1) / 10.0f + 0.05f;
+}
+
+void scriptNumbers(Run& run, const QList<int>& numbers)
+{
+    for (int n : numbers)
+        run.fakes.random.script.push_back(fractionFor(n));
+}
+
+bool shown(frame::Screen& s, const QString& control)
+{
+    return !find(s, control)->isHidden();
+}
+
 QWidget* find(frame::Screen& s, const QString& control)
 {
     QWidget* w = s.control(control);

@@ -25,6 +25,15 @@ struct Run {
     int ends = 0;
 };
 
+// The course program's editions, in the column order of its text tables.
+inline const QStringList courseEditions = {"Kelvora_turkm", "Kelvora_uzb", "Kelvora_rus", "Kelvora_qaz"};
+// A fraction that the number draw turns into n (1 to 10), and the numbers that the next draws
+// of a run take.
+float fractionFor(int n);
+void scriptNumbers(Run& run, const QList<int>& numbers);
+// Whether a control of a loaded screen is shown.
+bool shown(frame::Screen& s, const QString& control);
+
 QWidget* find(frame::Screen& s, const QString& control);
 // The text of a control as shown: button or label caption, box text.
 QString textOf(QWidget* w);

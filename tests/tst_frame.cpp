@@ -3,6 +3,8 @@
 
 #include "menu.h"
 
+#include <QApplication>
+#include <QListWidget>
 #include <QSignalSpy>
 
 using namespace frame;
@@ -68,7 +70,25 @@ class Misspelt : public MenuScreen {
     std::vector<Entry> entries() const override { return {{"Image2Z", "First", SwitchMode::Close}}; }
 };
 
+// Two window timers: one running from the load, one switched off in the design.
+class Timed : public Screen {
+    SCREEN(Timed, Screen)
+public:
+    const Design& design() const override
+    {
+        static const Design d{form("Timed"), {frame::timer("Timer1", 1000), frame::timer("Timer2", 1500).disabled()}};
+        return d;
+    }
+    void wire() override
+    {
+        onTimer("Timer1", [this] { ++ticks; });
+        onTimer("Timer2", [this] { ++otherTicks; });
+    }
+    int ticks = 0, otherTicks = 0;
+};
+
 REGISTER_SCREEN("testprog", First);
+REGISTER_SCREEN("testprog", Timed);
 REGISTER_SCREEN("testprog", Second);
 REGISTER_SCREEN("testprog", Misspelt);
 const StartScreenRegistrar start("testprog", "First");
@@ -198,6 +218,78 @@ private slots:
         QCOMPARE(changed.count(), 2);
         box->addOnce(" 3");
         QCOMPARE(box->count(), 3);
+
+        // the drop button shows the list; a click on an item is a pick, and so are Up and Down
+        QVERIFY(QTest::qWaitForWindowExposed(box->window()));
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 3, box->height() / 2));
+        auto* list = qobject_cast<QListWidget*>(QApplication::activePopupWidget());
+        QVERIFY(list);
+        QCOMPARE(list->count(), 3);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        QVERIFY(!list->isVisible());
+        QCOMPARE(box->text(), box->itemText(1));
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(box->text(), QString(" 3"));
+        QCOMPARE(changed.count(), 2);
+    }
+
+    // Window timers count from the load, tick on the stepped clock of the test double, keep
+    // their period when switched on again, begin a full interval when restarted and stop with
+    // their screen.
+    void windowTimers()
+    {
+        Run run(testEdition);
+        auto& s = static_cast<Timed&>(run.screen("Timed"));
+        FakeTimers& clock = run.fakes.timers;
+        clock.advance(5000); // nothing ticks before the screen is loaded
+        s.show();
+        QCOMPARE(s.timers().size(), size_t(2));
+        QVERIFY(s.timer("Timer1")->isRunning());
+        QVERIFY(!s.timer("Timer2")->isRunning());
+        clock.advance(999);
+        QCOMPARE(s.ticks, 0);
+        clock.advance(1);
+        QCOMPARE(s.ticks, 1);
+        clock.advance(2500); // 2000, 3000
+        QCOMPARE(s.ticks, 3);
+        s.timer("Timer1")->start(); // already running: the period goes on
+        clock.advance(500);
+        QCOMPARE(s.ticks, 4);
+        clock.advance(300); // 4300
+        s.timer("Timer1")->restart();
+        clock.advance(999);
+        QCOMPARE(s.ticks, 4);
+        clock.advance(1);
+        QCOMPARE(s.ticks, 5);
+        QCOMPARE(s.otherTicks, 0);
+        s.timer("Timer2")->start();
+        clock.advance(1500);
+        QCOMPARE(s.otherTicks, 1);
+
+        s.close();
+        QVERIFY(s.timers().empty());
+        clock.advance(10000);
+        QCOMPARE(s.ticks, 6); // its tick at 6300, before the close; none after
+        s.show();
+        clock.advance(1000);
+        QCOMPARE(s.ticks, 7);
+        QCOMPARE(s.otherTicks, 1); // switched off again by the load
+    }
+
+    // The machine's own timers tick on their own.
+    void realTimersTick()
+    {
+        RealPlatform real;
+        std::unique_ptr<Timer> t = real.platform().timers->make(5);
+        int ticks = 0;
+        t->onTick([&ticks] { ++ticks; });
+        QVERIFY(!t->isRunning());
+        t->start();
+        QTRY_VERIFY(ticks >= 2);
+        t->stop();
+        const int stopped = ticks;
+        QTest::qWait(30);
+        QCOMPARE(ticks, stopped);
     }
 
     void twipsToPixels()

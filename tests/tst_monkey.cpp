@@ -60,7 +60,22 @@ private slots:
         const QString where = QStringLiteral("MONKEY_SEED=%1 %2/%3").arg(s).arg(edition, screen);
 
         Run run(edition);
-        run.fakes.messages.onShow = [](const QString&) {};
+        // window timers tick at random moments too, also while a message box waits
+        const auto ticks = [&run, &rng] {
+            std::vector<Timer*> running;
+            for (Screen* sc : run.program->loadedScreens())
+                for (Timer* t : sc->timers())
+                    if (t->isRunning())
+                        running.push_back(t);
+            if (!running.empty() && rng.bounded(2) == 0)
+                static_cast<FakeTimers::FakeTimer*>(running[size_t(rng.bounded(int(running.size())))])->fire();
+            else
+                run.fakes.timers.advance(rng.bounded(12000));
+        };
+        run.fakes.messages.onShow = [&rng, &ticks](const QString&) {
+            if (rng.bounded(4) == 0)
+                ticks();
+        };
         run.screen(screen).show();
         for (int i = 0; i < actionsPerScreen(); ++i) {
             if (run.ends > 0) {
@@ -68,6 +83,8 @@ private slots:
                 run.screen(screen).show();
             }
             run.fakes.starter.succeed = rng.bounded(2) == 0;
+            if (rng.bounded(6) == 0)
+                ticks();
             const QList<QWidget*> targets = usable(run);
             QVERIFY2(!targets.isEmpty(), qPrintable(where + ": a running program shows no window; loaded: " +
                                                     run.loadedNames().join(u' ')));

@@ -260,6 +260,8 @@ private slots:
             checkEntry(run, "Form16", name, target);
             if (!menu.isLoaded())
                 menu.show();
+            if (Screen* opened = run.program->existing(target))
+                opened->close(); // back to the menu alone
         }
     }
 

@@ -283,14 +283,12 @@ Unit::~Unit()
     m_p.restore();
 }
 
-namespace {
-
 QPen outlinePen(const QColor& c, qreal width)
 {
     return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-QPainterPath ellipsePath(const QPointF& c, qreal rx, qreal ry, qreal rotate = 0)
+QPainterPath ellipsePath(const QPointF& c, qreal rx, qreal ry, qreal rotate)
 {
     QPainterPath path;
     path.addEllipse(c, rx, ry);
@@ -303,7 +301,7 @@ QPainterPath ellipsePath(const QPointF& c, qreal rx, qreal ry, qreal rotate = 0)
     return t.map(path);
 }
 
-void eye(QPainter& p, const QPointF& c, qreal r, bool white = true)
+void eye(QPainter& p, const QPointF& c, qreal r, bool white)
 {
     p.setPen(Qt::NoPen);
     if (white) {
@@ -324,8 +322,6 @@ QBrush roundGlow(const QPointF& c, qreal r, const QColor& colour)
     g.setColorAt(1.0, darker(colour, 125));
     return QBrush(g);
 }
-
-} // namespace
 
 void face(QPainter& p, const QRectF& box, Mood mood, const QColor& skin)
 {
@@ -1030,6 +1026,143 @@ void bar(QPainter& p, const QRectF& box, const QColor& colour)
     p.drawRoundedRect(QRectF(r.left() + radius * 0.6, r.top() + 3, r.width() - radius * 1.2, r.height() * 0.3),
                       r.height() * 0.15, r.height() * 0.15);
     p.restore();
+}
+
+// ---------------------------------------------------------------- speech, titles, dog
+
+void speechBubble(QPainter& p, const QRectF& box, const QPointF& tailTip, const QString& word, const BubbleLook& look)
+{
+    p.save();
+    const qreal w = box.width(), h = box.height();
+    QPainterPath body;
+    if (look.cloudy) {
+        body = ellipsePath(box.center(), w * 0.5, h * 0.5);
+        const int across = std::max(3, int(w / (h * 0.42)));
+        for (int i = 0; i <= across; ++i) {
+            const qreal x = box.left() + w * (0.12 + 0.76 * i / across);
+            body = body.united(ellipsePath(QPointF(x, box.top() + h * 0.16), h * 0.2, h * 0.17));
+            body = body.united(ellipsePath(QPointF(x, box.bottom() - h * 0.16), h * 0.2, h * 0.17));
+        }
+        for (qreal x : {box.left() + h * 0.2, box.right() - h * 0.2})
+            body = body.united(ellipsePath(QPointF(x, box.center().y()), h * 0.22, h * 0.3));
+    } else {
+        body.addRoundedRect(box, h * 0.4, h * 0.4);
+    }
+    // the tail: a wedge from inside the bubble to the tip
+    const QPointF base(std::clamp(tailTip.x(), box.left() + w * 0.25, box.right() - w * 0.25),
+                       std::clamp(tailTip.y(), box.top() + h * 0.3, box.bottom() - h * 0.3));
+    const QPointF along = tailTip - base;
+    const qreal length = std::max(1.0, std::hypot(along.x(), along.y()));
+    const QPointF across = QPointF(-along.y(), along.x()) / length * std::min(w, h) * 0.13;
+    QPainterPath tail;
+    tail.moveTo(base + across);
+    tail.lineTo(tailTip);
+    tail.lineTo(base - across);
+    tail.closeSubpath();
+    body = body.united(tail);
+    p.setPen(outlinePen(look.edge, std::max(1.5, h * 0.035)));
+    p.setBrush(look.fill);
+    p.drawPath(body);
+    const qreal mx = w * (look.cloudy ? 0.12 : 0.07), my = h * (look.cloudy ? 0.2 : 0.14);
+    const QRectF inner = box.adjusted(mx, my, -mx, -my);
+    TextStyle s;
+    s.fill = glossy(inner, look.ink); // one gradient over the word keeps kerned letters in place
+    s.outline = darker(look.ink, 230);
+    s.outlineWidth = std::max(1.0, h * 0.025);
+    s.minSqueeze = 0.6;
+    fitText(p, inner, word, s);
+    p.restore();
+}
+
+void lettering(QPainter& p, const QRectF& box, const QString& text, const QColor& colour)
+{
+    TextStyle s;
+    s.fill = glossy(box, colour);
+    s.outline = darker(colour, 250);
+    s.outlineWidth = std::max(1.0, box.height() * 0.03);
+    s.shadow = true;
+    s.minSqueeze = 0.65;
+    fitText(p, box, text, s);
+}
+
+std::vector<QRectF> groupCells(const QRectF& box, int count, int rows)
+{
+    std::vector<QRectF> cells;
+    rows = std::max(1, rows);
+    const int columns = (count + rows - 1) / rows;
+    const qreal cw = box.width() / columns, rh = box.height() / rows;
+    int left = count;
+    for (int r = 0; r < rows && left > 0; ++r) {
+        const int inRow = (left + (rows - r) - 1) / (rows - r);
+        const qreal x0 = box.left() + (columns - inRow) * cw / 2;
+        for (int i = 0; i < inRow; ++i)
+            cells.emplace_back(x0 + i * cw, box.top() + r * rh, cw, rh);
+        left -= inRow;
+    }
+    return cells;
+}
+
+namespace {
+// An ellipse with tufts of fur around its edge.
+QPainterPath shaggy(const QPointF& c, qreal rx, qreal ry, int tufts, qreal tuft, qreal fromDeg = 0, qreal toDeg = 360)
+{
+    QPainterPath path = ellipsePath(c, rx, ry);
+    for (int i = 0; i < tufts; ++i) {
+        const double a = (fromDeg + (toDeg - fromDeg) * (i + 0.5) / tufts) * std::numbers::pi / 180;
+        path = path.united(ellipsePath(c + QPointF(std::cos(a) * rx, std::sin(a) * ry), tuft, tuft));
+    }
+    return path;
+}
+} // namespace
+
+void dog(QPainter& p, const QRectF& box, const QColor& fur, bool facingRight)
+{
+    Unit u(p, box, 100, 100, !facingRight);
+    const QColor edge = darker(fur, 190), ear = darker(fur, 135), light = lighter(fur, 165);
+    p.setPen(outlinePen(edge, 2));
+    // a fluffy tail waving at the left
+    p.setBrush(glossy(QRectF(4, 40, 24, 40), fur));
+    p.drawPath(shaggy(QPointF(17, 62), 9, 15, 6, 4.5, 180, 360));
+    // sitting body and haunch
+    p.setBrush(glossy(QRectF(22, 44, 60, 54), fur));
+    p.drawPath(shaggy(QPointF(48, 72), 25, 24, 12, 5));
+    p.drawPath(shaggy(QPointF(34, 82), 14, 14, 7, 4, 90, 300));
+    p.setBrush(light);
+    p.drawPath(shaggy(QPointF(54, 70), 11, 15, 8, 3.5, 180, 360));
+    // front legs and paws
+    p.setBrush(fur);
+    for (qreal x : {46.0, 64.0}) {
+        p.drawRoundedRect(QRectF(x - 6, 72, 12, 22), 5, 5);
+        p.setBrush(light);
+        p.drawPath(ellipsePath(QPointF(x, 95), 8, 4.5));
+        p.setBrush(fur);
+    }
+    // head with floppy ears and a fringe over the eyes
+    p.setBrush(ear);
+    p.drawPath(shaggy(QPointF(36, 38), 7, 16, 6, 3.5, 90, 270).united(ellipsePath(QPointF(36, 38), 7, 16, 15)));
+    p.drawPath(shaggy(QPointF(76, 38), 7, 16, 6, 3.5, -90, 90).united(ellipsePath(QPointF(76, 38), 7, 16, -15)));
+    p.setBrush(roundGlow(QPointF(56, 30), 22, fur));
+    p.drawPath(shaggy(QPointF(56, 31), 19, 18, 10, 4.5, 180, 360));
+    p.setBrush(light);
+    p.drawPath(ellipsePath(QPointF(58, 41), 12, 9));
+    eye(p, QPointF(49, 29), 3.2);
+    eye(p, QPointF(65, 29), 3.2);
+    p.setPen(outlinePen(edge, 1.5));
+    p.setBrush(darker(fur, 115));
+    p.drawPath(shaggy(QPointF(57, 19), 13, 5, 7, 3.2, 0, 180));
+    // nose, smile and tongue
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 30, 30));
+    p.drawPath(ellipsePath(QPointF(58, 37), 4.5, 3.2));
+    p.setBrush(QColor(240, 110, 130));
+    p.drawPath(ellipsePath(QPointF(59, 48), 3.5, 4.5));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(outlinePen(QColor(60, 35, 25), 1.6));
+    QPainterPath mouth;
+    mouth.moveTo(51, 43);
+    mouth.quadTo(58, 49, 58, 40);
+    mouth.quadTo(58, 49, 65, 43);
+    p.drawPath(mouth);
 }
 
 } // namespace paint

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QRectF>
 #include <QString>
 
@@ -121,5 +122,33 @@ public:
 private:
     QPainter& m_p;
 };
+
+// ---------------------------------------------------------------- drawing parts of the figures
+// A round-capped, round-joined pen.
+QPen outlinePen(const QColor& c, qreal width);
+// An ellipse around c, turned by rotate degrees.
+QPainterPath ellipsePath(const QPointF& c, qreal rx, qreal ry, qreal rotate = 0);
+// A friendly eye: a dark pupil with a glint, on a white ball unless white is false.
+void eye(QPainter& p, const QPointF& c, qreal r, bool white = true);
+// A round shine of a colour, lit from the upper left.
+QBrush roundGlow(const QPointF& c, qreal r, const QColor& colour);
+
+// ---------------------------------------------------------------- speech, titles, dog
+// A speech bubble (rounded, or puffed like a cloud) with one word fitted inside, its tail
+// pointing at tailTip; the word is drawn in ink with a darker outline.
+struct BubbleLook {
+    QColor fill = Qt::white;
+    QColor edge = QColor(60, 60, 60);
+    QColor ink = QColor(20, 150, 40);
+    bool cloudy = false;
+};
+void speechBubble(QPainter& p, const QRectF& box, const QPointF& tailTip, const QString& word, const BubbleLook& look);
+// A title or banner line: glossy letters of one colour with a dark outline and a soft shadow.
+void lettering(QPainter& p, const QRectF& box, const QString& text, const QColor& colour);
+// Places for count objects in rows, the upper rows holding the larger share and each row
+// centred: 7 in two rows gives 4 above 3.
+std::vector<QRectF> groupCells(const QRectF& box, int count, int rows);
+// A shaggy dog sitting and looking at the viewer.
+void dog(QPainter& p, const QRectF& box, const QColor& fur = QColor(160, 105, 55), bool facingRight = true);
 
 } // namespace paint
