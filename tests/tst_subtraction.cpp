@@ -240,8 +240,8 @@ private slots:
         for (int k = 1; k <= 20; ++k)
             QCOMPARE(shown(s, nameN("Image", k)), nameN("Image", k) == minuend || nameN("Image", k) == difference);
         QVERIFY(shown(s, "Image21"));
-        QCOMPARE(s.img(minuend)->pictureName(), QStringLiteral("course/balloons_%1").arg(a));
-        QCOMPARE(s.img(difference)->pictureName(), QStringLiteral("course/balloons_%1").arg(b));
+        QCOMPARE(s.img(minuend)->pictureName(), QStringLiteral("course/balls_%1").arg(a));
+        QCOMPARE(s.img(difference)->pictureName(), QStringLiteral("course/balls_%1").arg(b));
 
         // after a check the balls and the question mark stay; again keeps the question mark
         s.txt("Text1")->setText("0");

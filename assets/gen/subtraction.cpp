@@ -1,6 +1,6 @@
-// Pictures of the subtraction exercises: the green titles of the chapter's screens in each
-// edition's words, the small red question mark over the missing group of balls, and the
-// heading over the term tables' worked example in the Russian edition.
+// Pictures of the subtraction exercises: the groups of 1 to 10 balls, the small red question
+// mark over the missing group, the green titles of the chapter's screens in each edition's
+// words, and the heading over the term tables' worked example in the Russian edition.
 #include "assetgen.h"
 #include "paint.h"
 
@@ -14,17 +14,13 @@ QString u(const char* text)
     return QString::fromUtf8(text);
 }
 
-// Glossy green words with a dark outline and a soft shadow, filling the picture.
-void greenTitle(QPainter& p, int W, int H, const QString& text)
+// k balls in two rows, the upper row holding the larger half: toys, not the balloons of the sky
+// behind them.
+void ballGroup(QPainter& p, int W, int H, int k)
 {
-    TextStyle s;
-    s.glossyLetters = true;
-    s.letterColours = {QColor(20, 160, 40)};
-    s.outline = QColor(10, 80, 20);
-    s.outlineWidth = H > 60 ? 2 : 1.2;
-    s.shadow = true;
-    s.minSqueeze = 0.7;
-    fitText(p, QRectF(3, 3, W - 6, H - 6), text, s);
+    const std::vector<QRectF> cells = groupCells(QRectF(0, 0, W, H), k, 2);
+    for (size_t i = 0; i < cells.size(); ++i)
+        ball(p, cells[i].adjusted(1, 1, -1, -1), bright(int(i) * 3), bright(int(i) * 3 + 5));
 }
 
 struct Title {
@@ -65,19 +61,18 @@ PICTURE("course/question_red_43", 43, 43, Png)
 // the heading over the worked example of the term tables, Russian edition
 PICTURE("course/example_primer", 170, 43, Png)
 {
-    TextStyle s;
-    s.glossyLetters = true;
-    s.letterColours = {QColor(20, 70, 220)};
-    s.outline = darker(QColor(20, 70, 220), 260);
-    s.outlineWidth = 1.2;
-    s.shadow = true;
-    s.minSqueeze = 0.7;
-    fitText(p, QRectF(3, 3, W - 6, H - 6), u("Пример :"), s);
+    lettering(p, QRectF(2, 2, W - 4, H - 4), u("Пример :"), QColor(20, 70, 220));
 }
 
 REGISTER_ASSETS
 {
+    static const int widths[] = {39, 39, 80, 80, 123, 123, 164, 164, 198, 198};
+    for (int k = 1; k <= 10; ++k)
+        addPicture(QStringLiteral("course/balls_%1").arg(k), widths[k - 1], k >= 9 ? 101 : 102, Png,
+                   [k](QPainter& p, int W, int H) { ballGroup(p, W, H, k); });
     for (const Title& t : kTitles)
         addPicture(QLatin1String(t.name) + QLatin1String(t.code), t.width, t.height, Png,
-                   [&t](QPainter& p, int W, int H) { greenTitle(p, W, H, u(t.words)); });
+                   [&t](QPainter& p, int W, int H) {
+                       lettering(p, QRectF(3, 3, W - 6, H - 6), u(t.words), QColor(20, 160, 40));
+                   });
 }

@@ -13,7 +13,7 @@ class Form5 : public SingleAnswerScreen {
     // Image1 two; every other picture k holds k balls.
     static QString minuendPicture(int k) { return QStringLiteral("Image%1").arg(k == 1 ? 2 : k == 2 ? 1 : k); }
     static QString differencePicture(int k) { return QStringLiteral("Image%1").arg(10 + k); }
-    static QString balls(int k) { return QStringLiteral("course/balloons_%1").arg(k); }
+    static QString balls(int k) { return QStringLiteral("course/balls_%1").arg(k); }
 
     // The minuend's balls stand right-aligned above a, the difference's left-aligned above b.
     static Rows ballGroups()
