@@ -45,6 +45,25 @@ Label::Label(QWidget* parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
 }
 
+void Label::setSingleBorder(bool on)
+{
+    border_ = on;
+    const int m = on ? 1 : 0;
+    setContentsMargins(m, m, m, m);
+    update();
+}
+
+void Label::paintEvent(QPaintEvent* e)
+{
+    QLabel::paintEvent(e);
+    if (!border_)
+        return;
+    QPainter p(this);
+    p.setPen(QPen(borderColour(), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
 Picture::Picture(QWidget* parent) : QWidget(parent)
 {
 }

@@ -34,10 +34,15 @@ public:
     explicit Label(QWidget* parent);
     QString caption() const { return text(); }
     void setCaption(const QString& t) { setText(t); }
+    // A single border: a one-pixel frame in the platform's dark frame colour, whatever the
+    // colour of the text.
+    void setSingleBorder(bool on);
+    static QColor borderColour() { return QColor(100, 100, 100); }
 signals:
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override { click_.press(e); }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
@@ -47,6 +52,7 @@ protected:
 
 private:
     ClickTracker click_;
+    bool border_ = false;
 };
 
 // A picture at its own size or stretched to its box; a click anywhere in its rectangle,

@@ -12,6 +12,7 @@ namespace {
 struct Registry {
     std::map<QString, std::vector<std::pair<QString, ScreenFactory>>> screens;
     std::map<QString, QString> startScreens;
+    std::map<QString, WindowFrame> frames;
 };
 Registry& registry()
 {
@@ -37,6 +38,11 @@ StartScreenRegistrar::StartScreenRegistrar(const char* program, const char* scre
     registry().startScreens[QString::fromLatin1(program)] = QString::fromLatin1(screen);
 }
 
+WindowFrameRegistrar::WindowFrameRegistrar(const char* program, WindowFrame frame)
+{
+    registry().frames[QString::fromLatin1(program)] = frame;
+}
+
 QStringList registeredScreens(const QString& program)
 {
     QStringList names;
@@ -49,6 +55,12 @@ QStringList registeredScreens(const QString& program)
 QString startScreenOf(const QString& program)
 {
     return registry().startScreens[program];
+}
+
+WindowFrame windowFrameOf(const QString& program)
+{
+    const auto it = registry().frames.find(program);
+    return it == registry().frames.end() ? WindowFrame::Fixed : it->second;
 }
 
 Program::Program(const Edition& edition, const Platform& platform) : edition_(edition), platform_(platform)

@@ -25,8 +25,16 @@ struct ScreenRegistrar {
 struct StartScreenRegistrar {
     StartScreenRegistrar(const char* program, const char* screen);
 };
+// How a program's windows take their size: fixed at the design's client area, or sizable from
+// the frame with the usual title-bar buttons. A sizable window opens at the design's size; when
+// it grows, the controls keep their places and the background its own size.
+enum class WindowFrame { Fixed, Sizable };
+struct WindowFrameRegistrar {
+    WindowFrameRegistrar(const char* program, WindowFrame frame);
+};
 QStringList registeredScreens(const QString& program);
 QString startScreenOf(const QString& program);
+WindowFrame windowFrameOf(const QString& program); // Fixed unless the program registers another
 
 #define REGISTER_SCREEN(program, Class)                                                                                \
     static const ::frame::ScreenRegistrar registrar_##Class(                                                           \

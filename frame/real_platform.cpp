@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMediaPlayer>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
@@ -115,6 +117,8 @@ public:
     void ok(QWidget* parent, const QString& title, const QString& text) override
     {
         QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+        // Some desktops give dialog buttons a picture; ours carries the plain word.
+        box.button(QMessageBox::Ok)->setIcon(QIcon());
         box.exec();
     }
 };

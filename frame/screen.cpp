@@ -13,7 +13,11 @@ ScreenWindow::ScreenWindow(Screen& screen, const Form& form, const QString& capt
 {
     setObjectName(screen.name());
     setWindowTitle(caption);
-    setFixedSize(px(form.width), px(form.height));
+    const QSize client(px(form.width), px(form.height));
+    if (windowFrameOf(screen.program().edition().program) == WindowFrame::Sizable)
+        resize(client);
+    else
+        setFixedSize(client);
     if (!picture.isEmpty())
         picture_ = resourcePicture(picture);
 }
@@ -217,10 +221,7 @@ void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place
         auto* l = new Label(parent);
         l->setText(text);
         l->setAlignment(row.align | Qt::AlignTop);
-        if (row.border) {
-            l->setFrameShape(QFrame::Box);
-            l->setLineWidth(1);
-        }
+        l->setSingleBorder(row.border);
         if (!row.transparent) {
             l->setAutoFillBackground(true);
             QPalette pal = l->palette();
@@ -242,7 +243,8 @@ void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place
     case Kind::TextBox: {
         auto* t = new TextBox(parent);
         t->setText(text);
-        t->setAlignment(row.align | Qt::AlignVCenter);
+        // A single-line text box writes its line at the top, level with the labels beside it.
+        t->setAlignment(row.align | Qt::AlignTop);
         w = t;
         break;
     }

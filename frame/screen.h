@@ -16,7 +16,8 @@ namespace frame {
 class Program;
 class Screen;
 
-// The window of a loaded screen: a fixed client area, its back colour and background picture.
+// The window of a loaded screen: its client area, back colour and background picture. The
+// picture keeps its own size from the top left corner; the back colour fills the rest.
 class ScreenWindow : public QWidget {
     Q_OBJECT
 public:

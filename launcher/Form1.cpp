@@ -11,10 +11,11 @@ class Form1 : public MenuScreen {
 
     const Design& design() const override
     {
-        // Yellow words on the board. A line of the bundled face at 24 pt is 36 pixels tall,
-        // so these labels are one pixel taller than 495 twips to show the line whole.
+        // Yellow words on the board. A line of the bundled face at 24 pt bold is 36 pixels
+        // tall and the tails of q, p and у reach its last pixel, so these labels are 37 pixels
+        // (555 twips) tall, not 495 twips, to show every letter whole.
         auto word = [](const char* name, int l, int t, int w, int) {
-            return label(name, l, t, w, 510).color(0x0000FFFF).clear().font(24, true);
+            return label(name, l, t, w, 555).color(0x0000FFFF).clear().font(24, true);
         };
         // Rows from the topmost to the lowest; the texts are the edition's.
         static const Design d{form(),
@@ -53,5 +54,6 @@ class Form1 : public MenuScreen {
 
 REGISTER_SCREEN("launcher", Form1);
 static const StartScreenRegistrar start("launcher", "Form1");
+static const WindowFrameRegistrar sizable("launcher", WindowFrame::Sizable);
 
 } // namespace launcher

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHash>
+#include <QImage>
 
 namespace testing {
 
@@ -103,6 +105,33 @@ QString textOf(QWidget* w)
 void clickControl(QWidget* w)
 {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+void checkSizableWindow(frame::Screen& s)
+{
+    QWidget* w = s.window();
+    const QSize design = w->size();
+    QVERIFY(w->maximumWidth() > design.width() && w->maximumHeight() > design.height());
+    QHash<QString, QRect> places;
+    for (auto it = s.controls().cbegin(); it != s.controls().cend(); ++it)
+        places.insert(it.key(), it.value()->geometry());
+    const QImage before = w->grab().toImage();
+
+    const QSize larger = design + QSize(300, 200);
+    w->resize(larger);
+    QCoreApplication::processEvents();
+    QCOMPARE(w->size(), larger);
+    for (auto it = s.controls().cbegin(); it != s.controls().cend(); ++it)
+        QCOMPARE(it.value()->geometry(), places.value(it.key()));
+    const QImage after = w->grab().toImage();
+    QVERIFY(after.copy(QRect(QPoint(), design)) == before);
+    // no background picture reaches this far
+    QCOMPARE(after.pixelColor(larger.width() - 1, larger.height() - 1), frame::bgr(s.design().window.back));
+
+    w->showMaximized();
+    QTRY_VERIFY(w->isMaximized());
+    for (auto it = s.controls().cbegin(); it != s.controls().cend(); ++it)
+        QCOMPARE(it.value()->geometry(), places.value(it.key()));
 }
 
 } // namespace testing

@@ -40,4 +40,9 @@ QString textOf(QWidget* w);
 // Clicks a control the way a pupil does; for pictures and labels at the control's centre.
 void clickControl(QWidget* w);
 
+// Grows the window of a shown screen from its frame and maximises it: every control keeps its
+// place, the design's client area looks exactly as before, and the rest of the larger client
+// area shows the window's back colour.
+void checkSizableWindow(frame::Screen& s);
+
 } // namespace testing

@@ -34,6 +34,18 @@ private slots:
         QCOMPARE(s.window()->windowTitle(), caption);
     }
 
+    // The course windows keep the fixed size of their design.
+    void windowsKeepTheirSize()
+    {
+        Run run("Kelvora_uzb");
+        for (const char* name : {"Form38", "Form36", "Form29"}) {
+            run.screen(name).show();
+            const QWidget* w = run.screen(name).window();
+            QCOMPARE(w->minimumSize(), QSize(959, 539));
+            QCOMPARE(w->maximumSize(), QSize(959, 539));
+        }
+    }
+
     void navigation_data() { addEditionRows(); }
     void navigation()
     {

@@ -70,6 +70,22 @@ class Misspelt : public MenuScreen {
     std::vector<Entry> entries() const override { return {{"Image2Z", "First", SwitchMode::Close}}; }
 };
 
+// A row of an exercise: a bordered number label in blue and an answer text box beside it,
+// both holding a number, on a back colour.
+class Row : public Screen {
+    SCREEN(Row, Screen)
+    const Design& design() const override
+    {
+        static const Design d{form("Row").backColor(0x00E0E0E0),
+                              {
+                                  label("Label1", 600, 600, 975, 735, "7").boxed().color(0x00FF0000).centred().font(24),
+                                  label("Label2", 1800, 600, 975, 735, "7").boxed().color(0x000000FF).font(13.5),
+                                  textBox("Text1", 3000, 600, 975, 735, "7").font(24).centred(),
+                              }};
+        return d;
+    }
+};
+
 // Two window timers: one running from the load, one switched off in the design.
 class Timed : public Screen {
     SCREEN(Timed, Screen)
@@ -89,6 +105,7 @@ public:
 
 REGISTER_SCREEN("testprog", First);
 REGISTER_SCREEN("testprog", Timed);
+REGISTER_SCREEN("testprog", Row);
 REGISTER_SCREEN("testprog", Second);
 REGISTER_SCREEN("testprog", Misspelt);
 const StartScreenRegistrar start("testprog", "First");
@@ -231,6 +248,39 @@ private slots:
         QTest::keyClick(box, Qt::Key_Down);
         QCOMPARE(box->text(), QString(" 3"));
         QCOMPARE(changed.count(), 2);
+    }
+
+    // A single border is the platform's dark frame whatever the text colour, and an answer
+    // text box writes its number at the top, level with the number label beside it.
+    void borderAndTextLevel()
+    {
+        Run run(testEdition);
+        Screen& s = run.screen("Row");
+        s.show();
+        const QImage shot = s.window()->grab().toImage();
+        for (const char* name : {"Label1", "Label2"}) {
+            const QRect r = s.control(name)->geometry();
+            for (QPoint edge :
+                 {r.topLeft(), r.bottomRight(), QPoint(r.center().x(), r.top()), QPoint(r.left(), r.center().y())})
+                QCOMPARE(shot.pixelColor(edge), Label::borderColour());
+        }
+        // the first row of each control's inside that holds a letter
+        auto ink = [](QColor c, QColor back) {
+            return qAbs(c.red() - back.red()) + qAbs(c.green() - back.green()) + qAbs(c.blue() - back.blue()) > 200;
+        };
+        auto firstInkRow = [&](QWidget* w) {
+            const QRect inner = w->geometry().adjusted(3, 3, -3, -3);
+            const QColor back = shot.pixelColor(inner.topLeft());
+            for (int y = inner.top(); y <= inner.bottom(); ++y)
+                for (int x = inner.left(); x <= inner.right(); ++x)
+                    if (ink(shot.pixelColor(x, y), back))
+                        return y;
+            return -1;
+        };
+        const int label = firstInkRow(s.control("Label1"));
+        QVERIFY(label > 0);
+        // the box's own frame is a pixel deeper than a label's single border
+        QVERIFY2(qAbs(firstInkRow(s.control("Text1")) - label) <= 1, "the answer stands below the number");
     }
 
     // Window timers count from the load, tick on the stepped clock of the test double, keep

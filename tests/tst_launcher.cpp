@@ -251,6 +251,50 @@ private slots:
         QCOMPARE(run.loadedNames(), QStringList{"Form6"});
     }
 
+    // Every letter of the five words shows whole, the tails of q, p and у included: each label
+    // drawn alone leaves its last pixel row free of the words' yellow, so nothing is cut off.
+    void wordsShowWhole()
+    {
+        Run run("Vuzir");
+        run.program->start();
+        Screen& s = run.screen("Form1");
+        for (const Language& l : languages) {
+            const QImage shot = s.control(l.label)->grab().toImage();
+            auto yellowIn = [&](int y) {
+                for (int x = 0; x < shot.width(); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    if (c.alpha() > 0 && c.red() > 160 && c.green() > 160 && c.blue() < 100)
+                        return true;
+                }
+                return false;
+            };
+            int lowest = -1;
+            for (int y = 0; y < shot.height(); ++y)
+                if (yellowIn(y))
+                    lowest = y;
+            QVERIFY2(lowest > shot.height() / 2, l.label);
+            QVERIFY2(lowest < shot.height() - 1, qPrintable(QString("%1 is cut at its bottom edge").arg(l.label)));
+        }
+    }
+
+    // The launcher's windows have a sizable frame: grown or maximised, they keep their
+    // controls in place.
+    void windowsCanGrow_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("language choice") << "Form1";
+        QTest::newRow("Russian start") << "Form5";
+    }
+    void windowsCanGrow()
+    {
+        QFETCH(QString, screen);
+        Run run("Vuzir");
+        Screen& s = run.screen(screen);
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(s.window()));
+        testing::checkSizableWindow(s);
+    }
+
     void startButtonStartsItsCourseEdition_data() { addLanguageRows(); }
     void startButtonStartsItsCourseEdition()
     {

@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
+#include <QProxyStyle>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUuid>
 
 using namespace frame;
@@ -100,6 +103,43 @@ private slots:
         media.execute("close 1.mp3");
         real.platform().beeper->beep();
         QTest::qWait(300);
+    }
+
+    // The OK-only message box shows no picture, neither beside the text nor on its button, also
+    // on a desktop whose style gives dialog buttons pictures.
+    void messageBoxIsPlain()
+    {
+        struct ButtonsWithIcons : QProxyStyle {
+            int styleHint(StyleHint hint, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override
+            {
+                return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 1 : QProxyStyle::styleHint(hint, o, w, r);
+            }
+        };
+        QApplication::setStyle(new ButtonsWithIcons);
+        RealPlatform real;
+        struct Seen {
+            QString title, text, button;
+            bool boxPicture = true, buttonPicture = true;
+            qsizetype buttons = 0;
+        } seen;
+        QTimer::singleShot(0, [&seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen = {box->windowTitle(), box->text(), {}, !box->iconPixmap().isNull(), true, box->buttons().size()};
+            QAbstractButton* ok = box->buttons().value(0);
+            seen.button = ok->text().remove('&');
+            seen.buttonPicture = !ok->icon().isNull();
+            ok->click();
+        });
+        real.platform().messages->ok(nullptr, "Kelvora_turkm", "Katakchaga son kiriting");
+        QCOMPARE(seen.title, QString("Kelvora_turkm"));
+        QCOMPARE(seen.text, QString("Katakchaga son kiriting"));
+        QVERIFY(!seen.boxPicture);
+        QCOMPARE(seen.buttons, 1);
+        QCOMPARE(seen.button, QString("OK"));
+        QVERIFY(!seen.buttonPicture);
+        QApplication::setStyle(QStringLiteral("Fusion"));
     }
 };
 

@@ -121,6 +121,28 @@ private slots:
         QCOMPARE(run.program->title(), edition);
     }
 
+    // The puzzle windows have the platform's sizable frame: grown or maximised, they keep
+    // their controls in place.
+    void windowsCanGrow_data()
+    {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("Zumbakor_turkm main menu") << "Zumbakor_turkm"
+                                                  << "Form12";
+        QTest::newRow("Zumbakor_rus memory menu") << "Zumbakor_rus"
+                                                  << "Form16";
+    }
+    void windowsCanGrow()
+    {
+        QFETCH(QString, edition);
+        QFETCH(QString, screen);
+        Run run(edition);
+        Screen& s = run.screen(screen);
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(s.window()));
+        testing::checkSizableWindow(s);
+    }
+
     // Each bar opens its section menu and closes the main menu; each section menu's back
     // button brings a freshly loaded main menu.
     void barsAndBackButtons_data() { addEditionRows(); }

@@ -16,7 +16,7 @@ namespace {
 struct CourseTexts {
     const char* code;
     const char* title;
-    const char* heading; // independent work; '|' breaks the line
+    const char* heading; // independent work
     const char* chapters[6];
     const char* motto;    // '|' breaks the line
     const char* addTable; // '|' breaks the line
@@ -66,7 +66,7 @@ const CourseTexts kTexts[] = {
      {"Taqrizchi A — o'qituvchi", "Taqrizchi B — metodist"}},
     {"ru",
      "Келвора",
-     "Самостоятельная|работа",
+     "Самостоятельная работа",
      {"1. Счёт предметов", "2. Порядок чисел", "3. Сравнение", "4. Сложение", "5. Вычитание", "6. Тест"},
      "Думай,|решай!",
      "Таблица|сложения",
@@ -236,10 +236,12 @@ PICTURE("course/landscape", 992, 567, Jpeg)
     p.setPen(QPen(QColor(70, 150, 80), 3));
     p.setBrush(water);
     p.drawPath(lake);
+    // Ripples only near the far shore: counter headings and decoration rows stand on the
+    // water below y 476, and words read on calm water.
     p.setPen(QPen(QColor(255, 255, 255, 150), 2, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
-    for (int row = 0; row < 5; ++row) {
-        const qreal y = 458 + row * 22;
+    for (int row = 0; row < 2; ++row) {
+        const qreal y = 452 + row * 17;
         for (int k = 0; k < 7; ++k) {
             const qreal x = 30 + k * 140 + (row % 2) * 70;
             QPainterPath wave;
@@ -346,28 +348,36 @@ void chapterBar(QPainter& p, int W, int H, int chapter, const QString& text)
     fitText(p, QRectF(14, 6, W - 28, H - 12), text, s);
 }
 
-void headingPicture(QPainter& p, int W, int H, const QStringList& lines)
+// The chapter menu's heading: one line above the blue rule, which crosses the picture 78
+// pixels from its top, and the first chapter bar just below it.
+void headingPicture(QPainter& p, int W, int, const QString& words)
 {
     TextStyle s = colouredLetters(4, 1.6);
     s.shadow = true;
-    fitLines(p, QRectF(4, 4, W - 8, H - 8), lines, s, 0.25);
+    s.minSqueeze = 0.8; // long words grow taller in narrower letters
+    fitText(p, QRectF(4, 4, W - 8, 68), words, s);
 }
 
-void puzzlePicture(QPainter& p, int W, int H, const QStringList& motto)
+// The chapter menu's puzzle picture: the chapter bars cover it from 208 pixels to the right,
+// so the card and its words end before them.
+void puzzlePicture(QPainter& p, int, int H, const QStringList& motto)
 {
-    const QRectF card(3, 3, W - 6, H - 6);
+    const qreal visible = 208;
+    const QRectF card(3, 3, visible - 8, H - 6);
     QLinearGradient g(card.topLeft(), card.bottomLeft());
     g.setColorAt(0, QColor(255, 252, 215));
     g.setColorAt(1, QColor(255, 232, 160));
     p.setPen(QPen(QColor(245, 150, 20), 4));
     p.setBrush(g);
     p.drawRoundedRect(card, 26, 26);
-    puzzlePiece(p, QRectF(22, 14, 70, 70), bright(0));
-    puzzlePiece(p, QRectF(80, 14, 70, 70), bright(4));
-    puzzlePiece(p, QRectF(138, 14, 70, 70), bright(3));
+    const qreal piece = 64, step = 54;
+    const qreal first = card.center().x() - (piece + 2 * step) / 2;
+    puzzlePiece(p, QRectF(first, 16, piece, piece), bright(0));
+    puzzlePiece(p, QRectF(first + step, 16, piece, piece), bright(4));
+    puzzlePiece(p, QRectF(first + 2 * step, 16, piece, piece), bright(3));
     TextStyle s = colouredLetters(5, 2);
     s.shadow = true;
-    fitLines(p, QRectF(14, 90, W - 28, H - 104), motto, s, 0.2);
+    fitLines(p, card.adjusted(9, 87, -9, -11), motto, s, 0.2);
 }
 
 PICTURE("course/speaker", 57, 46, Png)
@@ -565,7 +575,7 @@ REGISTER_ASSETS
         addPicture(name("banner", t.code), 517, 65, Png,
                    [&t](QPainter& p, int W, int H) { banner(p, W, H, u(t.title)); });
         addPicture(name("heading", t.code), 340, 85, Png,
-                   [&t](QPainter& p, int W, int H) { headingPicture(p, W, H, linesOf(t.heading)); });
+                   [&t](QPainter& p, int W, int H) { headingPicture(p, W, H, u(t.heading)); });
         for (int n = 1; n <= 6; ++n) {
             addPicture(QStringLiteral("course/chapter%1_%2").arg(n).arg(QLatin1String(t.code)), 517, 65, Png,
                        [&t, n](QPainter& p, int W, int H) { chapterBar(p, W, H, n, u(t.chapters[n - 1])); });

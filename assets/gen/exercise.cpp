@@ -58,29 +58,6 @@ void fishGroup(QPainter& p, int W, int H, int k)
     }
 }
 
-// A speech bubble with a word, its tail pointing down-left or down-right.
-void bubble(QPainter& p, const QRectF& box, const QString& word, const QColor& colour, bool tailLeft)
-{
-    QPainterPath path;
-    path.addRoundedRect(box, box.height() * 0.4, box.height() * 0.4);
-    QPainterPath tail;
-    const qreal tx = tailLeft ? box.left() + box.width() * 0.2 : box.right() - box.width() * 0.2;
-    tail.moveTo(tx - 8, box.bottom() - 2);
-    tail.lineTo(tx + (tailLeft ? -14 : 14), box.bottom() + 18);
-    tail.lineTo(tx + 8, box.bottom() - 2);
-    tail.closeSubpath();
-    path = path.united(tail);
-    p.setPen(QPen(QColor(60, 60, 60), 2));
-    p.setBrush(Qt::white);
-    p.drawPath(path);
-    TextStyle s;
-    s.fill = colour;
-    s.outline = darker(colour, 180);
-    s.outlineWidth = 1;
-    s.minSqueeze = 0.6;
-    fitText(p, box.adjusted(10, 6, -10, -6), word, s);
-}
-
 void bear(QPainter& p, const QRectF& box)
 {
     Unit unit(p, box, 100, 110);
@@ -104,16 +81,24 @@ void bear(QPainter& p, const QRectF& box)
     p.drawArc(QRectF(42, 44, 16, 10), 200 * 16, 140 * 16); // a puzzled mouth
 }
 
+// The rabbit says its word from a bubble up right, its tail pointing down-left at the rabbit.
 void verdictRabbit(QPainter& p, int W, int H, const QString& word)
 {
     rabbit(p, QRectF(0, H * 0.2, W * 0.42, H * 0.8));
-    bubble(p, QRectF(W * 0.42, 4, W * 0.56, H * 0.5), word, QColor(20, 150, 40), true);
+    const QRectF box(W * 0.42, 4, W * 0.56, H * 0.5);
+    BubbleLook look;
+    look.ink = QColor(20, 150, 40);
+    speechBubble(p, box, QPointF(box.left() + box.width() * 0.2 - 14, box.bottom() + 18), word, look);
 }
 
+// The bear's bubble stands up left, its tail pointing down-right at the bear.
 void verdictBear(QPainter& p, int W, int H, const QString& word)
 {
     bear(p, QRectF(W * 0.5, H * 0.35, W * 0.5, H * 0.65));
-    bubble(p, QRectF(4, 6, W * 0.68, H * 0.32), word, QColor(220, 30, 30), false);
+    const QRectF box(4, 6, W * 0.68, H * 0.32);
+    BubbleLook look;
+    look.ink = QColor(220, 30, 30);
+    speechBubble(p, box, QPointF(box.right() - box.width() * 0.2 + 14, box.bottom() + 18), word, look);
 }
 
 void heading(QPainter& p, int W, int H, const QString& text, const QColor& colour)

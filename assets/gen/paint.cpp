@@ -1034,6 +1034,7 @@ void speechBubble(QPainter& p, const QRectF& box, const QPointF& tailTip, const 
 {
     p.save();
     const qreal w = box.width(), h = box.height();
+    const qreal radius = h * 0.4, pen = std::max(1.5, h * 0.035);
     QPainterPath body;
     if (look.cloudy) {
         body = ellipsePath(box.center(), w * 0.5, h * 0.5);
@@ -1046,7 +1047,7 @@ void speechBubble(QPainter& p, const QRectF& box, const QPointF& tailTip, const 
         for (qreal x : {box.left() + h * 0.2, box.right() - h * 0.2})
             body = body.united(ellipsePath(QPointF(x, box.center().y()), h * 0.22, h * 0.3));
     } else {
-        body.addRoundedRect(box, h * 0.4, h * 0.4);
+        body.addRoundedRect(box, radius, radius);
     }
     // the tail: a wedge from inside the bubble to the tip
     const QPointF base(std::clamp(tailTip.x(), box.left() + w * 0.25, box.right() - w * 0.25),
@@ -1060,10 +1061,22 @@ void speechBubble(QPainter& p, const QRectF& box, const QPointF& tailTip, const 
     tail.lineTo(base - across);
     tail.closeSubpath();
     body = body.united(tail);
-    p.setPen(outlinePen(look.edge, std::max(1.5, h * 0.035)));
+    p.setPen(outlinePen(look.edge, pen));
     p.setBrush(look.fill);
     p.drawPath(body);
-    const qreal mx = w * (look.cloudy ? 0.12 : 0.07), my = h * (look.cloudy ? 0.2 : 0.14);
+    // The word's box keeps its corners off the outline: inside the cloud's middle ellipse, or
+    // clear of the rounded corners' arcs, with room for the outline's pen.
+    qreal mx, my;
+    if (look.cloudy) {
+        const qreal margin = pen / 2 + 2;
+        const qreal fit = std::min(1.0, (1 - margin / (h / 2)) / std::hypot(0.76, 0.6));
+        mx = w / 2 * (1 - 0.76 * fit);
+        my = h / 2 * (1 - 0.6 * fit);
+    } else {
+        const qreal clear = radius * (1 - 1 / std::numbers::sqrt2) + pen / 2 + 2;
+        mx = std::max(w * 0.07, clear);
+        my = std::max(h * 0.14, clear);
+    }
     const QRectF inner = box.adjusted(mx, my, -mx, -my);
     TextStyle s;
     s.fill = glossy(inner, look.ink); // one gradient over the word keeps kerned letters in place

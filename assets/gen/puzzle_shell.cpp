@@ -194,7 +194,8 @@ void figureWord(QPainter& p, int W, int H, const QString& word)
     fitText(p, box, word, s);
 }
 
-// Yellow words of a place picture.
+// Yellow words of a place picture, in its upper part: the author line of the main menu
+// begins where the school picture's last four pixel rows are.
 void placeWords(QPainter& p, int W, int H, const QString& text)
 {
     TextStyle s;
@@ -203,7 +204,15 @@ void placeWords(QPainter& p, int W, int H, const QString& text)
     s.outline = QColor(90, 60, 0);
     s.outlineWidth = 1.5;
     s.minSqueeze = 0.85;
-    fitText(p, QRectF(2, 1, W - 4, H - 2), text, s);
+    fitText(p, QRectF(2, 1, W - 4, H - 7), text, s);
+}
+
+// The memory title's right end that stays free: the title stands 144 to 160 pixels from the
+// window's left edge in these editions (at 0 in the Turkmen one), and the header's badge
+// begins 800 pixels from it.
+int memoryTitleFree(const PuzzleTexts& t)
+{
+    return QLatin1String(t.code) == QLatin1String("tk") ? 100 : 210;
 }
 
 } // namespace
@@ -323,7 +332,7 @@ REGISTER_ASSETS
         addPicture(name("title_rebus", t.code), 425, 71, Png,
                    [&t](QPainter& p, int W, int H) { sectionTitle(p, W, H, u(t.rebus), 2); });
         addPicture(name("title_memory", t.code), 839, 68, Png,
-                   [&t](QPainter& p, int W, int H) { sectionTitle(p, W, H, u(t.memory), 4, 100); });
+                   [&t](QPainter& p, int W, int H) { sectionTitle(p, W, H, u(t.memory), 4, memoryTitleFree(t)); });
         addPicture(name("title_square", t.code), 425, 71, Png,
                    [&t](QPainter& p, int W, int H) { sectionTitle(p, W, H, u(t.square), 6); });
         addPicture(name("title_gymnastics", t.code), 567, 71, Png,

@@ -24,13 +24,13 @@ class Form34 : public TopicMenu {
                                   picture("Image5", 5400, 4800, "course/digit5"),
                                   picture("Image6", 7200, 4800, "course/digit6"),
                                   picture("Image8", 240, 4080, "course/worksheet@"),
-                                  // the picture comparison along the bottom: more apples than pears
+                                  // the picture comparison along the bottom: three apples are more than two
                                   label("Label1", 7560, 7320, 495, 615, ">").clear().font(24).color(0x0000FFFF),
-                                  picture("Image14", 4800, 7080, "course/apple_small"),
-                                  picture("Image15", 5880, 7080, "course/apple_small"),
-                                  picture("Image16", 6840, 7080, "course/apple_small"),
-                                  picture("Image17", 8400, 7080, "course/apple_small"),
-                                  picture("Image18", 9480, 7080, "course/apple_small"),
+                                  picture("Image14", 4200, 7080, "course/apple_small"),
+                                  picture("Image15", 5280, 7080, "course/apple_small"),
+                                  picture("Image16", 6360, 7080, "course/apple_small"),
+                                  picture("Image17", 8040, 7080, "course/apple_small"),
+                                  picture("Image18", 9120, 7080, "course/apple_small"),
                                   button("Command1", 360, 6120, 1935, 615),
                               }};
         return d;

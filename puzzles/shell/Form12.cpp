@@ -75,5 +75,6 @@ class Form12 : public MenuScreen {
 
 REGISTER_SCREEN("puzzle", Form12);
 static const StartScreenRegistrar start("puzzle", "Form12");
+static const WindowFrameRegistrar sizable("puzzle", WindowFrame::Sizable);
 
 } // namespace puzzle
