@@ -1,5 +1,9 @@
 #include "exercise_rows.h"
 
+#include "accessible.h"
+
+#include <iterator>
+
 using namespace frame;
 
 namespace exercise {
@@ -18,14 +22,17 @@ Rows digitKeys(int firstCommand, int left, int top, int firstTab)
 
 Rows counterHeadings(Lang lang, const std::vector<CounterHeading>& headings)
 {
+    const QString counters[] = {role::countRight, role::countWrong, role::countTotal};
     Rows rows;
     for (const CounterHeading& h : headings) {
+        const QString heads = rows.size() < std::size(counters) ? headingOf(counters[rows.size()]) : QString();
         if (lang == Lang::Turkmen) {
-            rows.push_back(picture(h.pictureName, h.left, h.top, h.picture));
+            rows.push_back(picture(h.pictureName, h.left, h.top, h.picture).as(heads));
             continue;
         }
         const QRect at = h.labelPlace.isEmpty() ? QRect(h.left, h.top, 3195, 645) : h.labelPlace;
-        rows.push_back(label(h.labelName, at.x(), at.y(), at.width(), at.height()).clear().font(13.5).color(h.colour));
+        rows.push_back(
+            label(h.labelName, at.x(), at.y(), at.width(), at.height()).clear().font(13.5).color(h.colour).as(heads));
     }
     return rows;
 }

@@ -157,7 +157,9 @@ inline frame::Ctl totalCount(const QString& name, int left, int top)
 }
 
 // A counter's heading: a picture of its words in the Turkmen edition, a label in the others
-// (transparent, 13.5 pt, in the heading's colour), whose words are the edition's.
+// (transparent, 13.5 pt, in the heading's colour), whose words are the edition's. The headings
+// are written in the panel's order (right, wrong, total), and each names its counter for a
+// screen reader.
 struct CounterHeading {
     QString pictureName; // the Turkmen edition's heading picture
     int left, top;

@@ -69,6 +69,9 @@ class CountingScreen : public ExerciseScreen {
 public:
     using ExerciseScreen::ExerciseScreen;
 
+    // The counter labels, for checks that look at every counting screen.
+    const CounterPanel& counterPanel() const { return panel(); }
+
 protected:
     // The screen's buttons and counter panel, from its design.
     virtual const ExerciseButtons& buttons() const = 0;

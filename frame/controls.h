@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
@@ -34,6 +35,8 @@ public:
     explicit Label(QWidget* parent);
     QString caption() const { return text(); }
     void setCaption(const QString& t) { setText(t); }
+    // True when a handler waits for its click; a screen reader then sees a push button.
+    bool actsOnClick() const { return isSignalConnected(QMetaMethod::fromSignal(&Label::clicked)); }
     // A single border: a one-pixel frame in the platform's dark frame colour, whatever the
     // colour of the text.
     void setSingleBorder(bool on);
@@ -64,6 +67,8 @@ public:
     void setPicture(const QString& name, bool stretch);
     const QString& pictureName() const { return name_; }
     const QPixmap& pixmap() const { return pixmap_; }
+    // True when a handler waits for its click; a screen reader then sees a push button.
+    bool actsOnClick() const { return isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked)); }
 signals:
     void clicked();
 

@@ -118,6 +118,11 @@ private:
     Impl* d;
 };
 
+// A file of the running program's own folder by bare name, the exact name first, then ignoring
+// letter case; the first of the names that is there. Empty when none is, or when a name has a
+// folder in it: only the program's own folder is ever looked at.
+QString findInProgramFolder(const QStringList& names);
+
 // The machine's default printer through the toolkit's print support.
 Printer& defaultPrinter();
 

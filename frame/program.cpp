@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "accessible.h"
 #include "screen.h"
 
 #include <QApplication>
@@ -65,6 +66,7 @@ WindowFrame windowFrameOf(const QString& program)
 
 Program::Program(const Edition& edition, const Platform& platform) : edition_(edition), platform_(platform)
 {
+    installAccessibility();
 }
 
 Program::~Program()
@@ -131,6 +133,7 @@ int runProgram(int argc, char** argv, const char* editionName)
         return 1;
     }
     QApplication::setApplicationName(edition->name);
+    QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_ENTRY));
     loadBundledFonts();
     QApplication::setFont(designFont(Face::SansSerif, 8.25, false));
     QIcon icon;

@@ -1,19 +1,17 @@
 #include "platform.h"
 
-#include <QAudioOutput>
+#include "qt_media.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QMediaPlayer>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTime>
 #include <QTimer>
-#include <QUrl>
 #include <cstring>
-#include <map>
 #include <memory>
 
 namespace frame {
@@ -25,77 +23,12 @@ QString programFolder()
     return QCoreApplication::applicationDirPath();
 }
 
-// A file of the program's own folder by name, the exact name first, then ignoring case.
-QString findInProgramFolder(const QStringList& names)
-{
-    const QDir dir(programFolder());
-    for (const QString& n : names)
-        if (QFileInfo fi(dir.filePath(n)); fi.isFile())
-            return fi.absoluteFilePath();
-    const QStringList entries = dir.entryList(QDir::Files);
-    for (const QString& n : names)
-        for (const QString& e : entries)
-            if (e.compare(n, Qt::CaseInsensitive) == 0)
-                return dir.filePath(e);
-    return {};
-}
-
-// One player per sound file, made on first use: making the first player costs a lot more
-// than playing.
-class QtMedia : public Media {
-public:
-    void execute(const QString& command) override
-    {
-        const qsizetype blank = command.indexOf(u' ');
-        const QString verb = command.left(blank).toLower();
-        const QString file = blank < 0 ? QString() : command.mid(blank + 1);
-        if (verb == u"play")
-            play(file);
-        else if (verb == u"close")
-            players_.erase(file.toLower());
-        else
-            qWarning("media: unknown command \"%s\"", qPrintable(command));
-    }
-
-    void playUrl(const QString& key, const QUrl& url)
-    {
-        auto& slot = players_[key];
-        if (!slot) {
-            slot = std::make_unique<Slot>();
-            slot->player.setAudioOutput(&slot->output);
-            slot->player.setSource(url);
-        } else {
-            slot->player.setPosition(0);
-        }
-        slot->player.play();
-    }
-
-private:
-    void play(const QString& file)
-    {
-        const QString path = findInProgramFolder({file});
-        if (path.isEmpty()) {
-            qWarning("media: no sound file \"%s\"", qPrintable(file));
-            return;
-        }
-        playUrl(file.toLower(), QUrl::fromLocalFile(path));
-    }
-
-    struct Slot {
-        QMediaPlayer player;
-        QAudioOutput output;
-    };
-    std::map<QString, std::unique_ptr<Slot>> players_;
-};
-
 // Looks the program up in the running program's own folder only, ignoring letter case and
 // the ".exe" ending, and starts that file directly: no shell, no search path, no arguments.
 class ProcessStarter : public ProgramStarter {
 public:
     bool start(const QString& fileName) override
     {
-        if (fileName.isEmpty() || fileName.contains(u'/') || fileName.contains(u'\\'))
-            return false;
         QString base = fileName;
         if (base.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
             base.chop(4);
@@ -121,16 +54,6 @@ public:
         box.button(QMessageBox::Ok)->setIcon(QIcon());
         box.exec();
     }
-};
-
-// The system beep is silent on many machines, so a short sound of our own plays instead.
-class SoundBeeper : public Beeper {
-public:
-    explicit SoundBeeper(QtMedia& media) : media_(media) {}
-    void beep() override { media_.playUrl(QStringLiteral(":beep"), QUrl(QStringLiteral("qrc:/sounds/beep.wav"))); }
-
-private:
-    QtMedia& media_;
 };
 
 class SystemClock : public Clock {
@@ -165,6 +88,23 @@ public:
 };
 
 } // namespace
+
+QString findInProgramFolder(const QStringList& names)
+{
+    for (const QString& n : names)
+        if (n.isEmpty() || n.contains(u'/') || n.contains(u'\\') || n == u".." || n == u".")
+            return {};
+    const QDir dir(programFolder());
+    for (const QString& n : names)
+        if (QFileInfo fi(dir.filePath(n)); fi.isFile())
+            return fi.absoluteFilePath();
+    const QStringList entries = dir.entryList(QDir::Files);
+    for (const QString& n : names)
+        for (const QString& e : entries)
+            if (e.compare(n, Qt::CaseInsensitive) == 0)
+                return dir.filePath(e);
+    return {};
+}
 
 void LcgRandom::randomize(double seed)
 {
@@ -217,17 +157,16 @@ void LcgRandom::fill(float* out, int count)
 }
 
 struct RealPlatform::Impl {
-    QtMedia media;
+    std::unique_ptr<Sound> sound = makeQtSound();
     ProcessStarter starter;
     QtMessageBox messages;
-    SoundBeeper beeper{media};
     LcgRandom random;
     SystemClock clock;
     QtTimers timers;
-    Platform platform{.media = &media,
+    Platform platform{.media = sound.get(),
                       .starter = &starter,
                       .messages = &messages,
-                      .beeper = &beeper,
+                      .beeper = sound.get(),
                       .random = &random,
                       .clock = &clock,
                       .timers = &timers};

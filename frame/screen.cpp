@@ -1,9 +1,12 @@
 #include "screen.h"
 
+#include "accessible.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 namespace frame {
@@ -41,6 +44,44 @@ void ScreenWindow::paintEvent(QPaintEvent* e)
             p.fillRect(r, back_);
         if (!picture_.isNull())
             p.drawPixmap(r.topLeft(), picture_, r); // own size, cut off at the edges
+    }
+}
+
+namespace {
+// The frame's widths as the window manager gave them to the last framed window: a new window is
+// placed for them before it has a frame of its own.
+QMargins& knownFrame()
+{
+    static QMargins frame;
+    return frame;
+}
+} // namespace
+
+void ScreenWindow::centre()
+{
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    centred_ = true;
+    placedWithFrame_ = knownFrame();
+    const QSize outer = size().grownBy(placedWithFrame_);
+    // A window's position is that of its frame.
+    move(s->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
+}
+
+// A window manager frames a window only once it shows, and moves it as it does: the first time,
+// the window is placed again for the frame it has. Later moves are the pupil's or the window
+// manager's (maximising) and stay.
+void ScreenWindow::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (!centred_ || framed_ || frame.isNull())
+        return;
+    framed_ = true;
+    if (frame != placedWithFrame_ && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        knownFrame() = frame;
+        centre();
     }
 }
 
@@ -191,6 +232,7 @@ void Screen::loadWindow()
 
     wire();
     load();
+    nameByHeadings(*this, d);
 
     // The first control of the tab order that can take the focus has it when the screen opens.
     for (auto& [index, w] : order)
@@ -199,10 +241,8 @@ void Screen::loadWindow()
             break;
         }
 
-    if (QScreen* s = QGuiApplication::primaryScreen(); s && !d.window.placedBySystem) {
-        const QRect area = s->availableGeometry();
-        window_->move(area.center() - QPoint(window_->width() / 2, window_->height() / 2));
-    }
+    if (!d.window.placedBySystem)
+        window_->centre();
 }
 
 void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place)

@@ -24,16 +24,22 @@ public:
     ScreenWindow(Screen& screen, const Form& form, const QString& caption, const QString& picture);
     Screen& screen() const { return screen_; }
     void closeByProgram();
+    // Stands the window, its frame included, in the middle of the screen.
+    void centre();
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
 private:
     Screen& screen_;
     QColor back_;
     QPixmap picture_;
     bool closingByProgram_ = false;
+    bool centred_ = false;     // the program places it, in the middle of the screen
+    bool framed_ = false;      // the window manager has framed it
+    QMargins placedWithFrame_; // the frame's widths when the window was last centred
 };
 
 enum class SwitchMode { Hide, Close };

@@ -2,8 +2,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
+
+#include <csignal>
+#include <sys/types.h>
 
 namespace testing {
 
@@ -105,6 +112,67 @@ QString textOf(QWidget* w)
 void clickControl(QWidget* w)
 {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+QSet<qint64> processesOf(const QString& path)
+{
+    QSet<qint64> pids;
+    const QString wanted = QFileInfo(path).canonicalFilePath();
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (number && QFileInfo(QStringLiteral("/proc/%1/exe").arg(entry)).symLinkTarget() == wanted)
+            pids.insert(pid);
+    }
+    return pids;
+}
+
+qint64 waitForNewProcess(const QString& path, const QSet<qint64>& before)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 10000) {
+        for (qint64 pid : processesOf(path))
+            if (!before.contains(pid))
+                return pid;
+        QTest::qWait(25);
+    }
+    return 0;
+}
+
+namespace {
+// Alive and not a zombie waiting to be reaped.
+bool isRunning(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype end = line.lastIndexOf(')');
+    return end > 0 && line.size() > end + 2 && line[end + 2] != 'Z' && line[end + 2] != 'X';
+}
+
+} // namespace
+
+bool staysRunning(qint64 pid, int ms)
+{
+    if (pid <= 0)
+        return false;
+    QTest::qWait(ms);
+    return isRunning(pid);
+}
+
+void stopProcess(qint64 pid)
+{
+    if (pid <= 0)
+        return;
+    ::kill(pid_t(pid), SIGTERM);
+    QElapsedTimer t;
+    t.start();
+    while (isRunning(pid) && t.elapsed() < 3000)
+        QTest::qWait(25);
+    if (isRunning(pid))
+        ::kill(pid_t(pid), SIGKILL);
 }
 
 void checkSizableWindow(frame::Screen& s)

@@ -3,6 +3,7 @@
 #include "program.h"
 #include "screen.h"
 
+#include <QSet>
 #include <QTest>
 #include <memory>
 
@@ -39,6 +40,14 @@ QWidget* find(frame::Screen& s, const QString& control);
 QString textOf(QWidget* w);
 // Clicks a control the way a pupil does; for pictures and labels at the control's centre.
 void clickControl(QWidget* w);
+
+// Processes of other programs: those running the program file at `path`; a new one among them
+// (0 if none came within 10 s); whether one still runs after a while (a program that cannot
+// open ends at once); stopping one.
+QSet<qint64> processesOf(const QString& path);
+qint64 waitForNewProcess(const QString& path, const QSet<qint64>& before);
+bool staysRunning(qint64 pid, int ms = 300);
+void stopProcess(qint64 pid);
 
 // Grows the window of a shown screen from its frame and maximises it: every control keeps its
 // place, the design's client area looks exactly as before, and the rest of the larger client

@@ -4,16 +4,15 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
-#include <csignal>
-#include <sys/types.h>
-
 using namespace frame;
+using testing::processesOf;
 using testing::Run;
+using testing::staysRunning;
+using testing::stopProcess;
+using testing::waitForNewProcess;
 
 namespace {
 
@@ -54,56 +53,6 @@ int visibleWindows()
 void clickAt(Screen& s, QPoint point)
 {
     QTest::mouseClick(s.window()->windowHandle(), Qt::LeftButton, {}, point);
-}
-
-// The processes running the program file at `path`.
-QSet<qint64> processesOf(const QString& path)
-{
-    QSet<qint64> pids;
-    const QString wanted = QFileInfo(path).canonicalFilePath();
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool number = false;
-        const qint64 pid = entry.toLongLong(&number);
-        if (number && QFileInfo(QStringLiteral("/proc/%1/exe").arg(entry)).symLinkTarget() == wanted)
-            pids.insert(pid);
-    }
-    return pids;
-}
-
-// Waits for a process of `path` that was not among `before`; 0 if none came within 5 s.
-qint64 waitForNewProcess(const QString& path, const QSet<qint64>& before)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 5000) {
-        for (qint64 pid : processesOf(path))
-            if (!before.contains(pid))
-                return pid;
-        QTest::qWait(25);
-    }
-    return 0;
-}
-
-// Alive and not a zombie waiting to be reaped.
-bool isRunning(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray line = stat.readAll();
-    const qsizetype end = line.lastIndexOf(')');
-    return end > 0 && line.size() > end + 2 && line[end + 2] != 'Z' && line[end + 2] != 'X';
-}
-
-void stop(qint64 pid)
-{
-    ::kill(pid_t(pid), SIGTERM);
-    QElapsedTimer t;
-    t.start();
-    while (isRunning(pid) && t.elapsed() < 3000)
-        QTest::qWait(25);
-    if (isRunning(pid))
-        ::kill(pid_t(pid), SIGKILL);
 }
 
 // A program of one edition on the test doubles, but starting other programs for real.
@@ -384,9 +333,8 @@ private slots:
             QVERIFY(run.fakes.messages.texts.isEmpty());
             const qint64 pid = waitForNewProcess(course, before);
             QVERIFY2(pid != 0, "the course program did not start");
-            QTest::qWait(300);
-            const bool stayed = isRunning(pid); // it shows its start screen and waits
-            stop(pid);
+            const bool stayed = staysRunning(pid); // it shows its start screen and waits
+            stopProcess(pid);
             QVERIFY2(stayed, "the course program ended at once");
         }
         {
@@ -398,9 +346,8 @@ private slots:
             QVERIFY(run.fakes.messages.texts.isEmpty());
             const qint64 pid = waitForNewProcess(launcher, before);
             QVERIFY2(pid != 0, "the launcher did not start");
-            QTest::qWait(300);
-            const bool stayed = isRunning(pid);
-            stop(pid);
+            const bool stayed = staysRunning(pid);
+            stopProcess(pid);
             QVERIFY2(stayed, "the launcher ended at once");
         }
     }

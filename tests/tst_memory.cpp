@@ -812,8 +812,8 @@ private slots:
         for (const QString& e : puzzleEditions) {
             Run run(e);
             Screen& s = open(run, "Form17");
-            QWidget* w = s.window();
-            const bool centred = w->pos() + QPoint(w->width() / 2, w->height() / 2) == centre;
+            const QRect frame = s.window()->frameGeometry(); // centred by its frame, title bar included
+            const bool centred = frame.topLeft() + QPoint(frame.width() / 2, frame.height() / 2) == centre;
             QCOMPARE(centred, e != "Zumbakor_turkm");
         }
     }

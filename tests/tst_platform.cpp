@@ -9,6 +9,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUuid>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <unistd.h>
 
 using namespace frame;
 
@@ -25,6 +30,51 @@ QString writeProbe(const QString& folder, const QString& fileName, const QString
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
 }
+
+// Resident memory of this process in kilobytes; 0 where the system does not say.
+long residentKb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+// Ends the process with a message when the count stops moving for a while: a media call that
+// locks up never returns to the test.
+class Watchdog {
+public:
+    explicit Watchdog(const char* what) : what_(what), thread_([this] { watch(); }) {}
+    ~Watchdog()
+    {
+        done_ = true;
+        thread_.join();
+    }
+    void tick() { ++count_; }
+
+private:
+    void watch()
+    {
+        using namespace std::chrono;
+        int last = -1;
+        auto since = steady_clock::now();
+        while (!done_) {
+            std::this_thread::sleep_for(milliseconds(100));
+            if (const int now = count_; now != last) {
+                last = now;
+                since = steady_clock::now();
+            } else if (steady_clock::now() - since > seconds(60)) {
+                std::fprintf(stderr, "%s: no progress for 60 s after %d steps: hung\n", what_, now);
+                std::_Exit(1);
+            }
+        }
+    }
+    const char* what_;
+    std::atomic<int> count_{0};
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
 
 bool waitForFile(const QString& path)
 {
@@ -103,6 +153,52 @@ private slots:
         media.execute("close 1.mp3");
         real.platform().beeper->beep();
         QTest::qWait(300);
+    }
+
+    // Only the program's own folder: a name with a folder in it plays nothing.
+    void mediaRefusesNamesWithFolders()
+    {
+        RealPlatform real;
+        for (const char* name : {"../bin/dogri.wav", "./dogri.wav", "..\\bin\\dogri.wav", "/tmp/dogri.wav"}) {
+            const QString command = QStringLiteral("play ") + QLatin1String(name);
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                qPrintable(
+                    QStringLiteral("media: no sound file \"%1\" in the program's folder").arg(QLatin1String(name))));
+            real.platform().media->execute(command);
+        }
+    }
+
+    // The music switched on and off 2,000 times, partly faster than any pupil clicks, on the real
+    // media layer: every command returns, and the process does not grow.
+    void musicOnAndOffTwoThousandTimes()
+    {
+        RealPlatform real;
+        Media& media = *real.platform().media;
+        Watchdog watchdog("music on and off");
+        long settled = 0;
+        for (int i = 0; i < 2000; ++i) {
+            media.execute("play 1.mp3");
+            if (i % 3 == 0)
+                media.execute("play dogri.wav"); // a clip over the music
+            if (i % 10 == 0)
+                QTest::qWait(i % 40); // from a quick double click to long enough for the stream to start
+            else
+                QCoreApplication::processEvents();
+            media.execute("close 1.mp3");
+            QCoreApplication::processEvents();
+            watchdog.tick();
+            if (i == 200)
+                settled = residentKb();
+        }
+        QTest::qWait(100);
+#if defined(__SANITIZE_ADDRESS__)
+        Q_UNUSED(settled); // freed memory waits in the sanitizer's quarantine, so the size says nothing
+#else
+        const long grown = residentKb() - settled;
+        qInfo("resident memory grew by %ld KB over 1,800 plays", grown);
+        QVERIFY2(grown < 256, qPrintable(QStringLiteral("grew by %1 KB over 1,800 plays").arg(grown)));
+#endif
     }
 
     // The OK-only message box shows no picture, neither beside the text nor on its button, also

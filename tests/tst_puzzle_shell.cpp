@@ -5,13 +5,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QKeySequence>
 #include <QPointer>
 #include <QSet>
-#include <csignal>
-#include <sys/types.h>
 
 using namespace frame;
 using testing::Run;
@@ -54,54 +51,6 @@ void checkEntry(Run& run, const QString& menu, const QString& control, const QSt
     }
 }
 
-// Processes started from the given file, by their command lines.
-QSet<qint64> processesOf(const QString& path)
-{
-    QSet<qint64> pids;
-    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool number = false;
-        const qint64 pid = entry.toLongLong(&number);
-        if (!number)
-            continue;
-        QFile cmdline("/proc/" + entry + "/cmdline");
-        if (!cmdline.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray first = cmdline.readAll().split('\0').value(0);
-        QFile stat("/proc/" + entry + "/stat");
-        const bool zombie = stat.open(QIODevice::ReadOnly) && stat.readAll().contains(") Z ");
-        if (QString::fromLocal8Bit(first) == path && !zombie)
-            pids.insert(pid);
-    }
-    return pids;
-}
-
-// Waits for a new process of that file to appear and to keep running; returns its id, or 0.
-qint64 waitForNewProcess(const QString& path, const QSet<qint64>& before)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10000) {
-        const QSet<qint64> now = processesOf(path) - before;
-        if (!now.isEmpty()) {
-            const qint64 pid = *now.begin();
-            QTest::qWait(700); // a program that fails to open ends at once
-            return processesOf(path).contains(pid) ? pid : 0;
-        }
-        QTest::qWait(50);
-    }
-    return 0;
-}
-
-void stop(qint64 pid, const QString& path)
-{
-    if (pid <= 0)
-        return;
-    ::kill(pid_t(pid), SIGKILL);
-    QElapsedTimer clock;
-    clock.start();
-    while (processesOf(path).contains(pid) && clock.elapsed() < 5000)
-        QTest::qWait(20);
-}
 } // namespace
 
 class PuzzleShellTest : public QObject {
@@ -395,7 +344,7 @@ private slots:
         };
 
         // course chapter menu -> puzzle program
-        const QSet<qint64> puzzlesBefore = processesOf(puzzlePath);
+        const QSet<qint64> puzzlesBefore = testing::processesOf(puzzlePath);
         {
             Program course(*findEdition("Kelvora_turkm"), platform);
             int ends = 0;
@@ -407,12 +356,13 @@ private slots:
             QVERIFY(course.loadedScreens().empty());
         }
         settle();
-        const qint64 puzzlePid = waitForNewProcess(puzzlePath, puzzlesBefore);
-        stop(puzzlePid, puzzlePath);
-        QVERIFY2(puzzlePid > 0, "the puzzle program did not start or did not keep running");
+        const qint64 puzzlePid = testing::waitForNewProcess(puzzlePath, puzzlesBefore);
+        const bool puzzleStayed = testing::staysRunning(puzzlePid, 700);
+        testing::stopProcess(puzzlePid);
+        QVERIFY2(puzzleStayed, "the puzzle program did not start or did not keep running");
 
         // puzzle main menu -> back -> course program
-        const QSet<qint64> coursesBefore = processesOf(coursePath);
+        const QSet<qint64> coursesBefore = testing::processesOf(coursePath);
         {
             Program puzzle(*findEdition("Zumbakor_turkm"), platform);
             int ends = 0;
@@ -423,9 +373,10 @@ private slots:
             QCOMPARE(ends, 1);
         }
         settle();
-        const qint64 coursePid = waitForNewProcess(coursePath, coursesBefore);
-        stop(coursePid, coursePath);
-        QVERIFY2(coursePid > 0, "the course program did not start or did not keep running");
+        const qint64 coursePid = testing::waitForNewProcess(coursePath, coursesBefore);
+        const bool courseStayed = testing::staysRunning(coursePid, 700);
+        testing::stopProcess(coursePid);
+        QVERIFY2(courseStayed, "the course program did not start or did not keep running");
 
         // the names that are not delivered
         const QList<QPair<QString, QString>> missing = {{"Kelvora_uzb", "Form36"}, {"Zumbakor_qq", "Form12"}};

@@ -1,6 +1,7 @@
-// Prints, for every registered screen, the median time to load and show it and to close it;
-// then, for every course screen that draws its examples, the median and the worst time of
-// 1000 presses of its again button with the real random generator.
+// Prints, for every registered screen, the median time to load and show it and to close it,
+// and marks each screen that takes longer than its budget to load and show; then, for every
+// course screen that draws its examples, the median and the worst time of 1000 presses of its
+// again button with the real random generator, marking a worst press longer than one frame.
 #include "fake_platform.h"
 #include "program.h"
 #include "screen.h"
@@ -13,6 +14,9 @@
 #include <vector>
 
 namespace {
+constexpr double budgetMs = 2.0;
+constexpr double frameMs = 16.0; // the heaviest click, a draw, stays within one frame
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -57,7 +61,8 @@ double drawPresses(const frame::Edition& e)
         }
         const double worst = *std::max_element(presses.begin(), presses.end());
         worstOfAll = std::max(worstOfAll, worst);
-        std::printf("%-16s %-8s %10.3f %10.3f\n", qPrintable(e.name), qPrintable(name), median(presses), worst);
+        std::printf("%-16s %-8s %10.3f %10.3f%s\n", qPrintable(e.name), qPrintable(name), median(presses), worst,
+                    worst > frameMs ? "  over one frame" : "");
         s.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -75,6 +80,7 @@ int main(int argc, char** argv)
     QApplication::setFont(frame::designFont(frame::Face::SansSerif, 8.25, false));
     const int repeats = 15;
     double worst = 0;
+    int over = 0;
     std::printf("%-16s %-8s %10s %10s\n", "edition", "screen", "show ms", "close ms");
     for (const frame::Edition& e : frame::editions()) {
         frame::FakePlatform fakes;
@@ -95,13 +101,15 @@ int main(int argc, char** argv)
             }
             const double show = median(shows);
             worst = std::max(worst, show);
-            std::printf("%-16s %-8s %10.2f %10.2f\n", qPrintable(e.name), qPrintable(name), show, median(closes));
+            over += show > budgetMs;
+            std::printf("%-16s %-8s %10.2f %10.2f%s\n", qPrintable(e.name), qPrintable(name), show, median(closes),
+                        show > budgetMs ? "  over budget" : "");
         }
     }
-    std::printf("slowest median show: %.2f ms\n", worst);
+    std::printf("slowest median show: %.2f ms; %d screens over the %.0f ms budget\n", worst, over, budgetMs);
     double worstPress = 0;
     for (const frame::Edition* e : frame::editionsOf(QStringLiteral("course")))
         worstPress = std::max(worstPress, drawPresses(*e));
-    std::printf("slowest press of again: %.2f ms\n", worstPress);
+    std::printf("slowest press of again: %.2f ms%s\n", worstPress, worstPress > frameMs ? "  over one frame" : "");
     return 0;
 }

@@ -19,6 +19,8 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace assetgen {
@@ -51,6 +53,17 @@ struct SoundDef {
     SoundPlace place = SoundPlace::BesidePrograms;
     SoundFn make;
 };
+
+// The name a screen reader gives a picture: the words drawn into it with paint::fitText and
+// paint::fitLines, in the order they are drawn (words drawn twice, as for a shadow, once). A
+// paint function names a picture without words, or one whose words are not its name, with
+// spokenAs(); a picture without words that every language shares takes a name per language
+// code ("tk", "uz", "ru", "kz", "qq").
+void spokenAs(const QString& name);
+void spokenAs(std::initializer_list<std::pair<const char*, const char*>> byLanguage);
+void spokenAs(const QString& language, const QString& name);
+// Called by the text helpers with the words they draw.
+void wordsDrawn(const QString& words);
 
 std::vector<PictureDef>& pictures();
 std::vector<SoundDef>& sounds();

@@ -506,14 +506,35 @@ REGISTER_ASSETS
         {142, 142, 3, [=](QPainter& p, const QRectF& c, int) { football(p, pad(c, 0.05)); }},
         {298, 66, 1, [=](QPainter& p, const QRectF& c, int i) { stemmedFlower(p, c, bright(i * 2 + 7)); }},
     };
+    // A group to choose from acts on a click: a screen reader names it by its things, one word
+    // for each, so that a pupil who cannot see them counts them as well.
+    static const char* const thingWords[10][4] = {
+        // in the order of kTexts: tk, uz, ru, kz
+        {"aýyjyk", "ayiqcha", "мишка", "аюшық"},
+        {"towşan", "quyon", "кролик", "қоян"},
+        {"it", "it", "собака", "ит"},
+        {"garpyz", "tarvuz", "арбуз", "қарбыз"},
+        {"kepderi", "kaptar", "голубь", "көгершін"},
+        {"alma", "olma", "яблоко", "алма"},
+        {"şar", "shar", "шарик", "шар"},
+        {"kelem", "karam", "капуста", "қырыққабат"},
+        {"top", "to'p", "мяч", "доп"},
+        {"gül", "gul", "цветок", "гүл"},
+    };
     for (int k = 1; k <= 10; ++k) {
         for (const auto& [list, stem] : {std::pair{counted, "things"}, std::pair{chosen, "group"}}) {
             const Group& g = list[k - 1];
+            const bool chosenGroup = list == chosen;
+            const auto words = thingWords[k - 1];
             addPicture(QStringLiteral("course/%1_%2").arg(QLatin1String(stem)).arg(k), g.w, g.h, Png,
-                       [g, k](QPainter& p, int W, int H) {
+                       [g, k, chosenGroup, words](QPainter& p, int W, int H) {
                            const std::vector<QRectF> cells = groupCells(QRectF(0, 0, W, H), k, g.rows);
                            for (size_t i = 0; i < cells.size(); ++i)
                                g.one(p, cells[i], int(i));
+                           if (chosenGroup)
+                               for (int l = 0; l < 4; ++l)
+                                   spokenAs(QString::fromLatin1(kTexts[l].code),
+                                            QStringList(k, QString::fromUtf8(words[l])).join(QStringLiteral(", ")));
                        });
         }
         addPicture(QStringLiteral("course/numeral_%1").arg(k), k == 10 ? 170 : 135, k == 10 ? 176 : 200, Png,

@@ -380,14 +380,21 @@ void puzzlePicture(QPainter& p, int, int H, const QStringList& motto)
     fitLines(p, card.adjusted(9, 87, -9, -11), motto, s, 0.2);
 }
 
+// The music switch of the chapter menu.
 PICTURE("course/speaker", 57, 46, Png)
 {
     speaker(p, QRectF(0, 0, W, H), false);
+    spokenAs({{"tk", "Saz"}, {"uz", "Musiqa"}, {"ru", "Музыка"}, {"kz", "Музыка"}, {"qq", "Muzıka"}});
 }
 
 PICTURE("course/speaker_off", 57, 46, Png)
 {
     speaker(p, QRectF(0, 0, W, H), true);
+    spokenAs({{"tk", "Sazy öçür"},
+              {"uz", "Musiqani o'chirish"},
+              {"ru", "Выключить музыку"},
+              {"kz", "Музыканы өшіру"},
+              {"qq", "Muzıkanı óshiriw"}});
 }
 
 PICTURE("course/birds", 137, 117, Png)
@@ -532,38 +539,6 @@ PICTURE("course/sun_small", 70, 70, Png)
 PICTURE("course/apple_small", 60, 60, Png)
 {
     apple(p, QRectF(0, 0, W, H));
-}
-
-// ------------------------------------------------------------ icons
-
-PICTURE("course/icon32", 32, 32, Png)
-{
-    const QRectF r(1, 1, 30, 30);
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, QColor(255, 240, 120));
-    g.setColorAt(1, QColor(255, 190, 0));
-    p.setPen(QPen(QColor(200, 120, 0), 1.5));
-    p.setBrush(g);
-    p.drawRoundedRect(r, 7, 7);
-    TextStyle one;
-    one.fill = QColor(225, 20, 30);
-    one.bold = true;
-    fitText(p, QRectF(2, 6, 10, 20), QStringLiteral("1"), one);
-    fitText(p, QRectF(20, 6, 10, 20), QStringLiteral("1"), one);
-    TextStyle plus;
-    plus.fill = QColor(20, 90, 220);
-    fitText(p, QRectF(11.5, 10, 9, 12), QStringLiteral("+"), plus);
-}
-
-PICTURE("course/icon16", 16, 16, Png)
-{
-    const QRectF r(0.5, 0.5, 15, 15);
-    p.setPen(QPen(QColor(200, 120, 0), 1));
-    p.setBrush(QColor(255, 215, 40));
-    p.drawRoundedRect(r, 4, 4);
-    TextStyle one;
-    one.fill = QColor(225, 20, 30);
-    fitText(p, QRectF(3, 2, 10, 12), QStringLiteral("1"), one);
 }
 
 // ------------------------------------------------------------ per edition

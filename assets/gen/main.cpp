@@ -40,6 +40,44 @@ void addSound(const QString& fileName, SoundFn make, SoundPlace place)
     sounds().push_back({fileName, place, std::move(make)});
 }
 
+namespace {
+// The spoken name of the picture being drawn.
+struct SpokenName {
+    QString words; // drawn so far
+    QString given; // from spokenAs()
+    std::vector<std::pair<QString, QString>> byLanguage;
+};
+SpokenName* drawing = nullptr;
+} // namespace
+
+void spokenAs(const QString& name)
+{
+    if (drawing)
+        drawing->given = name;
+}
+
+void spokenAs(std::initializer_list<std::pair<const char*, const char*>> byLanguage)
+{
+    for (const auto& [code, name] : byLanguage)
+        spokenAs(QString::fromUtf8(code), QString::fromUtf8(name));
+}
+
+void spokenAs(const QString& language, const QString& name)
+{
+    if (drawing)
+        drawing->byLanguage.emplace_back(language, name);
+}
+
+void wordsDrawn(const QString& words)
+{
+    const QString w = words.simplified();
+    if (!drawing || w.isEmpty() || drawing->words.split(QLatin1Char('|')).contains(w))
+        return;
+    if (!drawing->words.isEmpty())
+        drawing->words += QLatin1Char('|');
+    drawing->words += w;
+}
+
 } // namespace assetgen
 
 namespace {
@@ -76,6 +114,20 @@ void writeFile(const QString& path, const QByteArray& bytes)
         fail(QStringLiteral("cannot write %1").arg(path));
 }
 
+// A C string literal of the text in UTF-8, every byte beyond plain ASCII written in octal.
+QByteArray cString(const QString& text)
+{
+    QByteArray out = "\"";
+    for (const char c : text.toUtf8()) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x20 && b < 0x7F && c != '"' && c != '\\' && c != '?')
+            out += c;
+        else
+            out += '\\' + QByteArray::number(b, 8).rightJustified(3, '0');
+    }
+    return out + '"';
+}
+
 QString extensionOf(Format format)
 {
     return format == Jpeg ? QStringLiteral("jpg") : QStringLiteral("png");
@@ -106,14 +158,27 @@ void checkNames()
     }
 }
 
-QImage drawPicture(const PictureDef& def)
+// A picture's spoken names: under its own name, and under "name@language" where they differ by
+// language.
+using SpokenNames = std::vector<std::pair<QString, QString>>;
+
+// Draws a picture; its spoken names go to `spoken`.
+QImage drawPicture(const PictureDef& def, SpokenNames& spoken)
 {
     QImage image(def.width, def.height, QImage::Format_ARGB32_Premultiplied);
     image.fill(def.format == Jpeg ? Qt::white : Qt::transparent);
     {
+        SpokenName name;
+        drawing = &name;
         QPainter p(&image);
         p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         def.paint(p, def.width, def.height);
+        drawing = nullptr;
+        const QString own = name.given.isEmpty() ? name.words.replace(QLatin1Char('|'), QLatin1Char(' ')) : name.given;
+        if (!own.isEmpty())
+            spoken.emplace_back(def.name, own);
+        for (const auto& [code, words] : name.byLanguage)
+            spoken.emplace_back(def.name + QLatin1Char('@') + code, words);
     }
     if (def.format == Jpeg || fullyOpaque(image))
         return image.convertToFormat(QImage::Format_RGB32);
@@ -132,12 +197,13 @@ void writePictures(const QString& outDir)
     qrcOut << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
     QString manifest;
     QTextStream manifestOut(&manifest);
+    SpokenNames spoken;
 
     for (const PictureDef* def : sorted) {
         const QString relative = QStringLiteral("pictures/%1.%2").arg(def->name, extensionOf(def->format));
         const QString path = outDir + QLatin1Char('/') + relative;
         QDir().mkpath(QFileInfo(path).absolutePath());
-        const QImage image = drawPicture(*def);
+        const QImage image = drawPicture(*def, spoken);
         const bool saved = def->format == Jpeg ? image.save(path, "JPEG", 92) : image.save(path, "PNG");
         if (!saved)
             fail(QStringLiteral("cannot save %1").arg(path));
@@ -149,6 +215,20 @@ void writePictures(const QString& outDir)
     manifestOut.flush();
     writeFile(outDir + QStringLiteral("/pictures.txt"), manifest.toUtf8());
     writeFile(outDir + QStringLiteral("/pictures.qrc"), qrc.toUtf8());
+    // In byte order of the picture names, which the programs search.
+    std::sort(spoken.begin(), spoken.end(),
+              [](const auto& a, const auto& b) { return a.first.toUtf8() < b.first.toUtf8(); });
+    QByteArray names;
+    for (const auto& [picture, words] : spoken)
+        names += "    {" + cString(picture) + ", " + cString(words) + "},\n";
+    writeFile(outDir + QStringLiteral("/picture_names.cpp"),
+              "// The spoken name of each picture that has one, by picture name in order; made by assetgen.\n"
+              "#include \"picture_names.h\"\n\n"
+              "namespace assets {\n"
+              "const PictureName pictureNames[] = {\n" +
+                  names +
+                  "    {nullptr, nullptr}};\n"
+                  "} // namespace assets\n");
 }
 
 void encodeMp3(const QString& wavPath, const QString& mp3Path)

@@ -88,6 +88,7 @@ PICTURE("memory/circle", 49, 45, Png)
     const QRectF box((W - d) / 2, (H - d) / 2, d, d);
     shapeStyle(p, box, QColor(240, 80, 170));
     p.drawEllipse(box);
+    spokenAs({{"tk", "Tegelek"}, {"uz", "Doira"}, {"ru", "Круг"}, {"kz", "Дөңгелек"}, {"qq", "Dóńgelek"}});
 }
 
 PICTURE("memory/square", 48, 46, Png)
@@ -96,6 +97,7 @@ PICTURE("memory/square", 48, 46, Png)
     const QRectF box((W - d) / 2, (H - d) / 2, d, d);
     shapeStyle(p, box, QColor(40, 110, 235));
     p.drawRoundedRect(box, 2, 2);
+    spokenAs({{"tk", "Kwadrat"}, {"uz", "Kvadrat"}, {"ru", "Квадрат"}, {"kz", "Шаршы"}, {"qq", "Kvadrat"}});
 }
 
 PICTURE("memory/triangle", 49, 47, Png)
@@ -103,6 +105,8 @@ PICTURE("memory/triangle", 49, 47, Png)
     const QRectF box(2, 2, W - 4, H - 4);
     shapeStyle(p, box, QColor(40, 175, 50));
     p.drawPolygon(QPolygonF{{box.center().x(), box.top()}, box.bottomRight(), box.bottomLeft()});
+    spokenAs(
+        {{"tk", "Üçburçluk"}, {"uz", "Uchburchak"}, {"ru", "Треугольник"}, {"kz", "Үшбұрыш"}, {"qq", "Úshmúyesh"}});
 }
 
 // The heading of the right counts on the Turkmen largest-and-smallest screen.

@@ -1,5 +1,6 @@
 #include "paint.h"
 
+#include "assetgen.h"
 #include "assetgen_config.h"
 
 #include <QFontDatabase>
@@ -172,6 +173,7 @@ QRectF innerBox(const QRectF& box, const TextStyle& s)
 
 QRectF fitText(QPainter& p, const QRectF& box, const QString& text, const TextStyle& style)
 {
+    assetgen::wordsDrawn(text);
     const QFont f = font(style.family, kReference, style.bold);
     const Letters letters = buildLetters(text, f);
     const QRectF br = letters.all.boundingRect();
@@ -205,6 +207,7 @@ QRectF fitText(QPainter& p, const QRectF& box, const QString& text, const TextSt
 
 void fitLines(QPainter& p, const QRectF& box, const QStringList& lines, const TextStyle& style, qreal lineGap)
 {
+    assetgen::wordsDrawn(lines.join(QLatin1Char(' ')));
     const QFont f = font(style.family, kReference, style.bold);
     const QFontMetricsF fm(f);
     std::vector<Letters> built;

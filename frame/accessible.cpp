@@ -1,0 +1,154 @@
+#include "accessible.h"
+
+#include "controls.h"
+#include "picture_names.h"
+#include "screen.h"
+
+#include <QAccessibleWidget>
+#include <algorithm>
+#include <cstring>
+
+namespace frame {
+
+namespace {
+
+// The name of a picture that acts on a click but has no spoken name: its resource name's last
+// part in words, so that it is never announced without one ("course/speaker_off": "speaker off").
+QString nameFromResource(const QString& picture)
+{
+    QString stem = picture.mid(picture.lastIndexOf(u'/') + 1);
+    for (const char* code : {"_tk", "_uz", "_ru", "_kz", "_qq"})
+        if (stem.endsWith(QLatin1String(code)))
+            stem.chop(3);
+    return stem.replace(u'_', u' ');
+}
+
+// A caption or a picture. While a handler waits for its click it is a push button named by
+// what it shows, whose Press action does what the click does; otherwise it is static text or a
+// graphic. It asks each time, since a screen wires its handlers after making its controls.
+template <class Control>
+class ControlAccessible : public QAccessibleWidget {
+public:
+    ControlAccessible(Control* c, QAccessible::Role resting) : QAccessibleWidget(c), resting_(resting) {}
+
+    QAccessible::Role role() const override { return control()->actsOnClick() ? QAccessible::Button : resting_; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString heading = control()->accessibleName();
+        if (t == QAccessible::Name) {
+            if (!heading.isEmpty())
+                return heading;
+            const QString words = wordsOf(control());
+            if (words.isEmpty() && control()->actsOnClick())
+                if (auto* p = qobject_cast<const Picture*>(control()))
+                    return nameFromResource(p->pictureName());
+            return words;
+        }
+        // A counter named by its heading reads its count as its value.
+        if (t == QAccessible::Value && !heading.isEmpty())
+            return wordsOf(control());
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override
+    {
+        // As for a button: no Press while it is unavailable.
+        QStringList names = QAccessibleWidget::actionNames();
+        if (control()->actsOnClick() && control()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        // As a click: only where the pupil could click it.
+        if (control()->actsOnClick() && control()->isEnabled() && control()->isVisible())
+            emit control()->clicked();
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    Control* control() const { return static_cast<Control*>(widget()); }
+    QAccessible::Role resting_;
+};
+
+QAccessibleInterface* controlAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("frame::Label"))
+        if (auto* l = qobject_cast<Label*>(object))
+            return new ControlAccessible<Label>(l, QAccessible::StaticText);
+    if (className == QLatin1String("frame::Picture"))
+        if (auto* p = qobject_cast<Picture*>(object))
+            return new ControlAccessible<Picture>(p, QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(controlAccessible);
+}
+
+namespace {
+QString spokenNameFor(const QByteArray& key)
+{
+    static const size_t count = [] {
+        size_t n = 0;
+        while (assets::pictureNames[n].picture)
+            ++n;
+        return n;
+    }();
+    const assets::PictureName* begin = assets::pictureNames;
+    const assets::PictureName* end = begin + count;
+    const auto* it = std::lower_bound(begin, end, key, [](const assets::PictureName& n, const QByteArray& k) {
+        return std::strcmp(n.picture, k.constData()) < 0;
+    });
+    return it != end && key == it->picture ? QString::fromUtf8(it->spoken) : QString();
+}
+} // namespace
+
+QString spokenNameOf(const QString& picture, const QString& language)
+{
+    const QString own = spokenNameFor((picture + u'@' + language).toUtf8());
+    return own.isEmpty() ? spokenNameFor(picture.toUtf8()) : own;
+}
+
+QString wordsOf(const QWidget* control)
+{
+    if (auto* l = qobject_cast<const Label*>(control))
+        return l->caption();
+    if (auto* p = qobject_cast<const Picture*>(control)) {
+        const auto* window = qobject_cast<const ScreenWindow*>(p->window());
+        return spokenNameOf(p->pictureName(), window ? langCode(window->screen().program().edition().lang) : QString());
+    }
+    if (auto* b = qobject_cast<const QAbstractButton*>(control))
+        return QString(b->text()).remove(u'&');
+    return control ? control->accessibleName() : QString();
+}
+
+void nameByHeadings(const Screen& screen, const Design& design)
+{
+    for (const Ctl& heading : design.controls) {
+        if (!heading.role.endsWith(headingSuffix))
+            continue;
+        const QString headed = heading.role.chopped(headingSuffix.size());
+        const QString words = wordsOf(screen.control(heading.name));
+        for (const Ctl& row : design.controls)
+            if (row.role == headed && (heading.group < 0 || row.group == heading.group))
+                if (QWidget* w = screen.control(row.name))
+                    w->setAccessibleName(words);
+    }
+}
+
+} // namespace frame

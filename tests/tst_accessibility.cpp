@@ -1,0 +1,213 @@
+// What a screen reader finds on every screen of every program: each control that acts on a click
+// is a named push button whose Press action does what the click does, and each counter carries
+// the name of its heading.
+#include "accessible.h"
+#include "exercise_screen.h"
+#include "support.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <algorithm>
+#include <functional>
+
+using namespace frame;
+using testing::Run;
+
+namespace {
+
+QAccessibleInterface* accessibleOf(QWidget* w)
+{
+    return QAccessible::queryAccessibleInterface(w);
+}
+
+bool pressable(QAccessibleInterface* a)
+{
+    return a && a->actionInterface() &&
+           a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction());
+}
+
+// Everything a pupil could notice after a click: which screens stand, every control's text,
+// picture, visibility and availability, and what reached the machine.
+QStringList stateOf(const Run& run)
+{
+    QStringList out{QStringLiteral("ends %1").arg(run.ends)};
+    for (Screen* s : run.program->loadedScreens()) {
+        out << s->name() + (s->isVisible() ? " shown" : " hidden");
+        QStringList controls;
+        for (auto it = s->controls().cbegin(); it != s->controls().cend(); ++it) {
+            const auto* p = qobject_cast<const Picture*>(it.value());
+            controls << QStringLiteral("%1 '%2' %3 %4%5")
+                            .arg(it.key(), testing::textOf(it.value()), p ? p->pictureName() : QString())
+                            .arg(it.value()->isVisible())
+                            .arg(it.value()->isEnabled());
+        }
+        controls.sort();
+        out << controls;
+    }
+    const FakePlatform& f = run.fakes;
+    out << "media: " + f.media.commands.join(u'|') << "started: " + f.starter.started.join(u'|')
+        << "messages: " + f.messages.texts.join(u'|') << QStringLiteral("beeps %1").arg(f.beeper.count)
+        << QStringLiteral("draws %1").arg(f.random.draws);
+    return out;
+}
+
+// The state of a fresh run of the screen after `act` on one of its controls.
+QStringList after(const QString& edition, const QString& screen, const QString& control,
+                  const std::function<void(QWidget*)>& act)
+{
+    Run run(edition);
+    run.screen(screen).show();
+    run.settle();
+    if (act)
+        act(run.screen(screen).control(control));
+    run.settle();
+    return stateOf(run);
+}
+
+QStringList editionScreenRows()
+{
+    QStringList rows;
+    for (const Edition& e : editions())
+        for (const QString& s : registeredScreens(e.program))
+            rows << e.name + u'/' + s;
+    return rows;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyScreen_data()
+    {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("screen");
+        for (const QString& row : editionScreenRows())
+            QTest::newRow(qPrintable(row)) << row.section(u'/', 0, 0) << row.section(u'/', 1);
+    }
+
+    // Every button, and every picture and caption that changes anything when clicked, is a
+    // push button with a name and a Press action, and pressing it does what clicking it does.
+    // Pictures and captions that do nothing when clicked are no buttons.
+    void everyScreen()
+    {
+        QFETCH(QString, edition);
+        QFETCH(QString, screen);
+        const QStringList untouched = after(edition, screen, {}, {});
+
+        Run run(edition);
+        Screen& s = run.screen(screen);
+        s.show();
+        run.settle();
+        QStringList names = s.controls().keys();
+        names.sort();
+        for (const QString& name : names) {
+            QWidget* w = s.control(name);
+            QAccessibleInterface* a = accessibleOf(w);
+            QVERIFY2(a, qPrintable(name));
+            const QString where = edition + u'/' + screen + u'/' + name;
+            // An unavailable button has no Press action until it is available again.
+            const bool announcedButton = a->role() == QAccessible::Button && (pressable(a) || !w->isEnabled());
+
+            if (qobject_cast<QAbstractButton*>(w)) {
+                QVERIFY2(announcedButton, qPrintable(where + ": not a push button with Press"));
+                QVERIFY2(!a->text(QAccessible::Name).isEmpty(), qPrintable(where + ": no name"));
+                continue;
+            }
+            auto* picture = qobject_cast<Picture*>(w);
+            if (!picture && !qobject_cast<Label*>(w))
+                continue;
+            // Only what a pupil can click.
+            const bool clickable = w->isVisible() && w->isEnabled();
+            const QStringList clicked = clickable ? after(edition, screen, name, testing::clickControl) : untouched;
+            const bool actsOnClick = clicked != untouched;
+            QVERIFY2(!actsOnClick || announcedButton,
+                     qPrintable(where + ": acts on a click but is not a push button with Press"));
+            if (!announcedButton) {
+                QVERIFY2(!pressable(a), qPrintable(where + ": Press on a control that is no button"));
+                continue;
+            }
+            // Named by what it shows: a caption by its text (a blank place, by nothing yet), a picture
+            // by the spoken name the generator gave it.
+            if (auto* label = qobject_cast<Label*>(w); label && label->accessibleName().isEmpty())
+                QCOMPARE(a->text(QAccessible::Name), label->caption());
+            if (picture)
+                QVERIFY2(!spokenNameOf(picture->pictureName(), langCode(run.program->edition().lang)).isEmpty(),
+                         qPrintable(where + ": picture " + picture->pictureName() + " has no spoken name"));
+            if (!clickable)
+                continue;
+            const QStringList pressed = after(edition, screen, name, [](QWidget* c) {
+                accessibleOf(c)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            });
+            QCOMPARE(pressed, clicked);
+        }
+
+        // Counters carry their headings' names and read their counts as values.
+        if (auto* counting = dynamic_cast<exercise::CountingScreen*>(&s)) {
+            const exercise::CounterPanel& panel = counting->counterPanel();
+            for (const QString& counter : {panel.right, panel.wrong, panel.total}) {
+                if (counter.isEmpty())
+                    continue;
+                QAccessibleInterface* a = accessibleOf(s.control(counter));
+                QVERIFY2(a, qPrintable(counter));
+                const QString name = a->text(QAccessible::Name);
+                QVERIFY2(!name.isEmpty() && name != s.lbl(counter)->caption(),
+                         qPrintable(edition + u'/' + screen + u'/' + counter + ": named '" + name + "'"));
+                QCOMPARE(a->text(QAccessible::Value), s.lbl(counter)->caption());
+            }
+        }
+    }
+
+    // The names as a pupil with a screen reader hears them: the edition's own words.
+    void namesAreTheEditionsWords()
+    {
+        Run launcher("Vuzir");
+        Screen& languages = launcher.screen("Form1");
+        languages.show();
+        QCOMPARE(accessibleOf(languages.control("Label5"))->text(QAccessible::Name),
+                 languages.lbl("Label5")->caption());
+        QCOMPARE(accessibleOf(languages.control("Label5"))->role(), QAccessible::Button);
+        QCOMPARE(accessibleOf(languages.control("Image1"))->role(), QAccessible::Graphic); // the pupil: inert
+
+        Run course("Kelvora_rus");
+        Screen& chapters = course.screen("Form36");
+        chapters.show();
+        QCOMPARE(accessibleOf(chapters.control("Image4"))->text(QAccessible::Name), QStringLiteral("4. Сложение"));
+        QCOMPARE(accessibleOf(chapters.control("Image9"))->text(QAccessible::Name), QStringLiteral("Выключить музыку"));
+
+        Screen& exercise = course.screen("Form18");
+        exercise.show();
+        QCOMPARE(accessibleOf(exercise.control("Label6"))->text(QAccessible::Name), exercise.lbl("Label5")->caption());
+
+        Run turkmen("Kelvora_turkm");
+        Screen& headed = turkmen.screen("Form18");
+        headed.show();
+        QCOMPARE(accessibleOf(headed.control("Label6"))->text(QAccessible::Name),
+                 spokenNameOf(headed.img("Image50")->pictureName(), "tk"));
+    }
+
+    // Pictures take no focus and the tab order is untouched: a screen reader's buttons are
+    // reached by their Press action, not by the keyboard.
+    void picturesTakeNoFocus()
+    {
+        Run run("Kelvora_turkm");
+        Screen& s = run.screen("Form36");
+        s.show();
+        QCOMPARE(s.control("Image1")->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!(accessibleOf(s.control("Image1"))->state().focusable));
+    }
+
+    // A button pressed through the accessibility layer clicks it.
+    void buttonPressClicks()
+    {
+        Run run("Kelvora_turkm");
+        run.screen("Form38").show();
+        accessibleOf(run.screen("Form38").control("Command2"))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(run.program->existing("Form36") && run.program->existing("Form36")->isVisible());
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"

@@ -1,0 +1,119 @@
+// Under a window manager a screen's window stands in the middle of the screen by its frame, title
+// bar included, not by its client area. Runs a program on a virtual display with a window
+// manager; skipped where either is not installed.
+#include "support.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QWindow>
+#include <cstdio>
+
+using namespace frame;
+
+namespace {
+
+// Run as a child on the virtual display: opens the course program's first screen, waits for the
+// window manager to frame it, and prints its frame and the screen's free area.
+int showFramed(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    loadBundledFonts();
+    FakePlatform fakes;
+    Program program(*findEdition(QStringLiteral("Kelvora_turkm")), fakes.platform());
+    program.start();
+    QWidget* window = program.existing(startScreenOf("course"))->window();
+    QElapsedTimer t;
+    t.start();
+    while (window->windowHandle()->frameMargins().isNull() && t.elapsed() < 10000)
+        QTest::qWait(20);
+    QTest::qWait(500); // placed again for its frame
+    const QRect frame = window->frameGeometry();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    std::printf("%d %d %d %d %d %d %d %d\n", frame.x(), frame.y(), frame.width(), frame.height(), area.x(), area.y(),
+                area.width(), area.height());
+    return 0;
+}
+
+QList<int> numbersOf(const QByteArray& line)
+{
+    QList<int> out;
+    for (const QByteArray& n : line.trimmed().split(' '))
+        out << n.toInt();
+    return out;
+}
+
+} // namespace
+
+class WindowManagerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+        const QString openbox = QStandardPaths::findExecutable("openbox");
+        if (xvfb.isEmpty() || openbox.isEmpty())
+            QSKIP("needs Xvfb and openbox");
+        for (int n = 70 + int(QCoreApplication::applicationPid() % 50); n < 200; ++n)
+            if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) {
+                display_ = QStringLiteral(":%1").arg(n);
+                break;
+            }
+        displayServer_.start(xvfb, {display_, "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+        QVERIFY(displayServer_.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists("/tmp/.X11-unix/X" + display_.mid(1)), 10000);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display_);
+        windowManager_.setProcessEnvironment(env);
+        windowManager_.start(openbox, {"--sm-disable"});
+        QVERIFY(windowManager_.waitForStarted());
+        QTest::qWait(500);
+    }
+
+    void cleanupTestCase()
+    {
+        for (QProcess* p : {&windowManager_, &displayServer_})
+            if (p->state() != QProcess::NotRunning) {
+                p->terminate();
+                if (!p->waitForFinished(3000))
+                    p->kill();
+                p->waitForFinished(3000);
+            }
+    }
+
+    void windowCentredByItsFrame()
+    {
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display_);
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        program.setProcessEnvironment(env);
+        program.start(QCoreApplication::applicationFilePath(), {"--show-framed"});
+        QVERIFY(program.waitForFinished(30000));
+        const QByteArray out = program.readAllStandardOutput();
+        const QList<int> n = numbersOf(out);
+        QVERIFY2(n.size() == 8, out.constData());
+        const QRect frame(n[0], n[1], n[2], n[3]), area(n[4], n[5], n[6], n[7]);
+        QVERIFY2(frame.height() > 539, "the window manager gave the window no frame");
+        QVERIFY2(qAbs(frame.center().x() - area.center().x()) <= 1 && qAbs(frame.center().y() - area.center().y()) <= 1,
+                 out.constData());
+    }
+
+private:
+    QString display_;
+    QProcess displayServer_, windowManager_;
+};
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--show-framed") == 0)
+        return showFramed(argc, argv);
+    QApplication app(argc, argv);
+    WindowManagerTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_window_manager.moc"
