@@ -27,12 +27,6 @@ static const frame::TextTable texts("course", frame::courseLangs, {
     {{"Form18", "Form19"},                   "EnterNumberMessage", enterNumber},
 
     // a screen with several answer boxes has an empty box
-    {{"Form3", "Form7", "Form10", "Form12", "Form22", "Form26"}, "FillAllCellsMessage", fillAllCells},
     {"Form31", "FillAllCellsMessage", {"Katakchalarni to'liq to'ltiring", "Katakchalarni to'liq to'ltiring", "Заполните ячейки полностью", "Esaplardi toliq islen"}},
-    // the answer still shows "?"; the drawn part is blank since a whole was chosen after the draw
-    {"Form2",  "QuestionMarkMessage", {"? o'rniga son kiriting", "? o'rniga son kiriting", "В место ? вставьте цифру", "? ornina san kiritin"}},
-    {"Form2",  "PressAgainMessage", {"Qayta ishlash tugmasini bosing", "Qayta ishlash tugmasini bosing", "Нажмите кнопку заново", "Qayta sheshiw tu'ymesin basin"}},
-    // an addend box is empty
-    {"Form25", "ChooseAddendMessage", {"Qo'siluvchini tanlang", "Qo'siluvchini tanlang", "Заполните ячейки", "Qosiliwshini tanlan"}},
 });
 // clang-format on

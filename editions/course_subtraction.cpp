@@ -9,7 +9,6 @@ using frame::Words;
 // clang-format off
 inline constexpr Words minuendRow    {"Kemeliji",  "Kamayuvchi",  "Уменьшаемое", "Азайгыш"};
 inline constexpr Words differenceRow {"Tapawut",   "Ayirma",      "Разность",    "Айырма"};
-inline constexpr Words clear         {"&Arassalamak", "To&zalash", "&Очистить",  "Ta&зaлaу"};
 // clang-format on
 } // namespace
 

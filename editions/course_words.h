@@ -24,6 +24,7 @@ inline constexpr Words start       {"B&aslamak", "&Boslash",       "Н&ачат�
 inline constexpr Words startSh     {"B&aslamak", "&Boshlash",      "Н&ачать",    "&Бастау"}; // the Uzbek "sh" of some screens
 inline constexpr Words again       {"&Tazeden",  "&Qayta ishlash", "&Заново",    "&Кайта iстеу"};
 inline constexpr Words check       {"&Barlamak", "&Tekshirish",    "&Проверить", "&Тексеру"};
+inline constexpr Words clear       {"&Arassalamak", "To&zalash",   "&Очистить",  "Ta&зaлaу"};
 
 // the counter headings: labels outside the Turkmen edition, whose headings are pictures of these words
 inline constexpr Words rightAnswers {"Dogry jogaplar",  "TO'G'RI JAVOBLAR SONI",   "ПРАВИЛЬНЫЕ ОТВЕТЫ",   "ДУРЫС ЖАУАБТАР САНЫ"};

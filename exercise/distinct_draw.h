@@ -2,29 +2,26 @@
 #pragma once
 #include "number_draw.h"
 
-#include <vector>
+#include <array>
 
 namespace exercise {
 
-// Draws `count` numbers from 1 to 10 in order and draws all of them again, without reseeding,
-// until no two are equal and every one passes `allowed` (a bound, say). The loop ends because
-// a passing set always exists for the screens' bounds and every attempt is drawn afresh.
-template <class Allowed>
-std::vector<int> drawDifferent(NumberDraw& draw, int count, Allowed allowed)
+// N numbers from 1 to 10, all of them drawn again, without reseeding, until no two are equal
+// and every one passes `allowed` (a bound, say). The loop ends because a passing set always
+// exists for the screens' bounds and every attempt is drawn afresh.
+template <size_t N, class Allowed>
+std::array<int, N> drawDifferent(NumberDraw& draw, Allowed allowed)
 {
-    std::vector<int> numbers(static_cast<size_t>(count), 0);
-    for (;;) {
-        for (int& n : numbers)
-            n = draw.oneToTen();
-        bool pass = true;
-        for (size_t i = 0; i < numbers.size() && pass; ++i) {
-            pass = allowed(numbers[i]);
-            for (size_t j = i + 1; j < numbers.size() && pass; ++j)
-                pass = numbers[i] != numbers[j];
+    return draw.numbersWhere<N>([&allowed](const std::array<int, N>& n) {
+        for (size_t i = 0; i < N; ++i) {
+            if (!allowed(n[i]))
+                return false;
+            for (size_t j = i + 1; j < N; ++j)
+                if (n[i] == n[j])
+                    return false;
         }
-        if (pass)
-            return numbers;
-    }
+        return true;
+    });
 }
 
 } // namespace exercise

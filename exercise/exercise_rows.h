@@ -28,6 +28,9 @@ inline const QString countTotal = QStringLiteral("count.total");
 inline const QString trophy = QStringLiteral("trophy");                  // TrophyPicture of a group
 inline const QString correct = QStringLiteral("correct");                // CorrectAnswerColumn label of a group
 inline const QString correctHeading = QStringLiteral("correct.heading"); // its heading
+inline const QString chooser = QStringLiteral("chooser"); // OperandChooser; its group is the number it chooses
+inline const QString operand = QStringLiteral("operand"); // a label that shows the chosen operand
+inline const QString drawn = QStringLiteral("drawn");     // a drawn number that an operand choice blanks
 } // namespace role
 
 // ---------------------------------------------------------------- buttons, 2055 x 615, 13.5 pt
@@ -94,6 +97,28 @@ inline frame::Ctl numberLabel(const QString& name, int left, int top)
 inline frame::Ctl signLabel(const QString& name, int left, int top, const QString& sign)
 {
     return frame::label(name, left, top, 975, 735, sign).clear().centred().font(24);
+}
+
+// ---------------------------------------------------------------- operand choosers
+
+// An OperandChooser button, 615 x 615, captioned with its number.
+inline frame::Ctl chooserButton(const QString& name, int left, int top, int number)
+{
+    return frame::button(name, left, top, 615, 615, QString::number(number)).as(role::chooser, number);
+}
+// OperandChooser buttons "1" to count in one row, 960 twips apart: CommandN for "1" on.
+inline frame::Rows chooserButtons(int firstCommand, int left, int top, int count)
+{
+    frame::Rows buttons;
+    for (int n = 1; n <= count; ++n)
+        buttons.push_back(
+            chooserButton(QStringLiteral("Command%1").arg(firstCommand + n - 1), left + 960 * (n - 1), top, n));
+    return buttons;
+}
+// An OperandChooser picture: the coloured digit of its number (1 to 10).
+inline frame::Ctl chooserPicture(const QString& name, int left, int top, int number)
+{
+    return frame::picture(name, left, top, QStringLiteral("course/pick_digit%1").arg(number)).as(role::chooser, number);
 }
 
 // ---------------------------------------------------------------- marks and verdict pictures

@@ -2,6 +2,8 @@
 
 #include "controls.h"
 
+#include <limits>
+
 using namespace frame;
 
 namespace exercise {
@@ -67,6 +69,17 @@ CounterPanel CountingScreen::panelOf(const Design& d)
     return {nameWithRole(d, role::countRight), nameWithRole(d, role::countWrong), nameWithRole(d, role::countTotal)};
 }
 
+OperandChooser CountingScreen::chooserOf(const Design& d)
+{
+    OperandChooser c;
+    for (const Ctl& row : d.controls)
+        if (row.role == role::chooser)
+            c.choices.push_back({row.name, row.group});
+    c.operands = namesWithRole(d, role::operand);
+    c.drawn = namesWithRole(d, role::drawn);
+    return c;
+}
+
 void CountingScreen::load()
 {
     counts().reset();
@@ -84,12 +97,24 @@ void CountingScreen::wire()
     onClick(b.back, [this] { switchTo(buttons().backTo, SwitchMode::Close); });
     if (!b.clear.isEmpty())
         onClick(b.clear, [this] { clearCounts(); });
+    for (const OperandChooser::Choice& c : chooser().choices)
+        onClick(c.control, [this, n = c.number] { chooseOperand(n); });
 }
 
 void CountingScreen::startExample()
 {
     newExample();
+    setVisible(*this, buttons().again, true);
     hideStepButton(buttons().start);
+}
+
+void CountingScreen::chooseOperand(int number)
+{
+    const OperandChooser& c = chooser();
+    if (c.beeps)
+        beep();
+    if (c.choose(*this, number) && c.locksCheck)
+        checkLock().lock(*this);
 }
 
 void CountingScreen::hideStepButton(const QString& button)
@@ -119,6 +144,7 @@ SingleAnswerScreen::Parts SingleAnswerScreen::partsOf(const Design& d) const
     p.marks = {nameWithRole(d, role::markRight), nameWithRole(d, role::markWrong)};
     p.verdict = {nameWithRole(d, role::verdictRight), nameWithRole(d, role::verdictWrong)};
     p.panel = panelOf(d);
+    p.chooser = chooserOf(d);
     return p;
 }
 
@@ -176,6 +202,7 @@ MultiBoxScreen::Parts MultiBoxScreen::partsOf(const Design& d) const
     Parts p;
     p.buttons = buttonsOf(d);
     p.panel = panelOf(d);
+    p.chooser = chooserOf(d);
     p.requiredBoxes = namesWithRole(d, role::answer);
     int groups = 0;
     for (const Ctl& c : d.controls)
@@ -204,6 +231,12 @@ void MultiBoxScreen::wire()
     CountingScreen::wire();
 }
 
+void MultiBoxScreen::load()
+{
+    CountingScreen::load();
+    parts().column.hideAll(*this);
+}
+
 void MultiBoxScreen::hideFeedback()
 {
     for (const Group& g : parts().groups) {
@@ -222,10 +255,46 @@ void MultiBoxScreen::showFeedback(int group, bool isRight)
 
 void MultiBoxScreen::newExample()
 {
+    // the boxes are emptied first, so a draw may fill some of them (given cells)
+    emptyBoxes();
     NumberDraw draw = newDraw();
     drawExample(draw);
     hideFeedback();
     checkLock().unlock(*this);
+}
+
+void MultiBoxScreen::emptyBoxes()
+{
+    for (const QString& box : parts().requiredBoxes)
+        setTextIn(*this, box, {});
+}
+
+void MultiBoxScreen::newAttempt()
+{
+    hideFeedback();
+    emptyBoxes();
+    panel().blank(*this);
+    checkLock().unlock(*this);
+}
+
+double MultiBoxScreen::result(int) const
+{
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+bool MultiBoxScreen::groupIsRight(int group) const
+{
+    return answerIn(parts().groups[size_t(group)].boxes.value(0)) == result(group);
+}
+
+void MultiBoxScreen::afterJudgement(const std::vector<bool>& verdicts)
+{
+    if (parts().column.heading.isEmpty())
+        return;
+    std::vector<std::optional<double>> wrong;
+    for (size_t g = 0; g < verdicts.size(); ++g)
+        wrong.push_back(verdicts[g] ? std::nullopt : std::optional<double>(result(int(g))));
+    parts().column.show(*this, wrong);
 }
 
 void MultiBoxScreen::check()

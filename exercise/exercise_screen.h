@@ -76,6 +76,7 @@ protected:
     // The screen's buttons and counter panel, from its design.
     virtual const ExerciseButtons& buttons() const = 0;
     virtual const CounterPanel& panel() const = 0;
+    virtual const OperandChooser& chooser() const = 0;
     // The box that takes the focus when a start or again button hides itself.
     virtual QString firstAnswer() const = 0;
     // Hides the feedback of the previous example.
@@ -84,10 +85,14 @@ protected:
     virtual void newExample() = 0;
     // The check.
     virtual void check() = 0;
-    // The start step: by default the again step, then the start button hides itself.
+    // The start step: by default the again step, then the start button hides itself (and
+    // shows the again button, where the load step hid it).
     virtual void startExample();
     // The clear button: counter labels blank, both counts 0.
     virtual void clearCounts();
+    // An OperandChooser button or picture: the beep where the screen has one, the number into
+    // the operand's labels, the drawn numbers blanked and check waiting for the next draw.
+    virtual void chooseOperand(int number);
 
     // Hides a start or again button that has done its work. The focus, which the toolkit
     // would pass to the next button, goes into the answer box, so what the pupil types next
@@ -102,6 +107,8 @@ protected:
     CheckLock checkLock() const { return {buttons().check}; }
     static ExerciseButtons buttonsOf(const frame::Design& d);
     static CounterPanel panelOf(const frame::Design& d);
+    // The choosers, operand labels and drawn numbers of the design.
+    static OperandChooser chooserOf(const frame::Design& d);
 };
 
 // One answer per example, judged alone: marks, verdict picture, sound, one counter step.
@@ -116,6 +123,7 @@ public:
         MarkPair marks;
         VerdictPicture verdict;
         CounterPanel panel;
+        OperandChooser chooser;
         QString emptyMessage = QStringLiteral("EnterNumberMessage");
     };
     QStringList editionKeys() const override;
@@ -137,6 +145,7 @@ protected:
 
     const ExerciseButtons& buttons() const override { return parts().buttons; }
     const CounterPanel& panel() const override { return parts().panel; }
+    const OperandChooser& chooser() const override { return parts().chooser; }
     QString firstAnswer() const override { return parts().answer; }
     // Hides the marks and the verdict picture (and shows a question picture, if any).
     void hideFeedback() override;
@@ -171,6 +180,7 @@ public:
         std::vector<Group> groups;  // boxes, rows or groups judged in turn
         CorrectAnswerColumn column; // heading and the correct-answer label of each group
         CounterPanel panel;
+        OperandChooser chooser;
         QString emptyMessage = QStringLiteral("FillAllCellsMessage");
     };
     QStringList editionKeys() const override { return {partsOf(design()).emptyMessage}; }
@@ -182,8 +192,14 @@ protected:
     virtual Parts partsOf(const frame::Design& d) const;
 
     virtual void drawExample(NumberDraw& draw) = 0;
-    // Judges group i (0-based) from the controls.
-    virtual bool groupIsRight(int group) const = 0;
+    // The result that group i's one answer box must hold (a row's number plus n, the whole less
+    // a part), read back from the screen's labels. The default judgement compares the pupil's
+    // answer with it, and the default correct-answer column shows it for a wrong group; a
+    // screen that judges otherwise overrides groupIsRight instead. Default: no number.
+    virtual double result(int group) const;
+    // Judges group i (0-based) from the controls: by default its first box, read as a pupil's
+    // answer (answerIn), equals result(i).
+    virtual bool groupIsRight(int group) const;
     // Whether the check judges group i at all; a group it passes over (a given cell) gets no
     // feedback and no count, and stands as right among the verdicts.
     virtual bool isJudged(int /*group*/) const { return true; }
@@ -191,9 +207,10 @@ protected:
     virtual void showFeedback(int group, bool isRight);
     // Hides every mark, trophy and correct-answer label of the previous example.
     void hideFeedback() override;
-    // Called once after all groups are judged, with each group's verdict (for feedback that
-    // looks at all rows at once, such as a correct-answer column).
-    virtual void afterJudgement(const std::vector<bool>& /*verdicts*/) {}
+    // Called once after all groups are judged, with each group's verdict, for feedback that
+    // looks at all rows at once: by default the correct-answer column, where the screen has
+    // one, shows its heading and the result of each wrong group.
+    virtual void afterJudgement(const std::vector<bool>& verdicts);
     // Counts one judged group; screens that count only right answers override it.
     virtual void count(bool isRight) { counts().add(isRight); }
     // The counts are reset before judging on some screens.
@@ -205,9 +222,18 @@ protected:
 
     const ExerciseButtons& buttons() const override { return parts().buttons; }
     const CounterPanel& panel() const override { return parts().panel; }
+    const OperandChooser& chooser() const override { return parts().chooser; }
     QString firstAnswer() const override;
+    // The load step of the kind; the correct-answer column's heading is hidden too.
+    void load() override;
     void wire() override;
+    // The again step: empty the answer boxes, draw, hide the feedback, enable check.
     void newExample() override;
+    // Empties every answer box.
+    void emptyBoxes();
+    // The again step of a screen that draws nothing: a new attempt at the same example with the
+    // feedback hidden, the boxes emptied, the counter labels blank and check available.
+    void newAttempt();
     void check() override;
 
 private:

@@ -111,9 +111,16 @@ void CellVerdictColour::clear(const Screen& s, const QString& box) const
 
 void CorrectAnswerColumn::hide(const Screen& s) const
 {
-    setVisible(s, heading, false);
+    if (!headingStays)
+        setVisible(s, heading, false);
     for (const QString& r : rows)
         setVisible(s, r, false);
+}
+
+void CorrectAnswerColumn::hideAll(const Screen& s) const
+{
+    setVisible(s, heading, false);
+    hide(s);
 }
 
 void CorrectAnswerColumn::show(const Screen& s, const std::vector<std::optional<double>>& wrongResults) const
@@ -159,9 +166,13 @@ void GivenCell::open(const Screen& s, const QString& box, quint32 openColour) co
     setBack(part(s, box), openColour);
 }
 
-void OperandChooser::choose(const Screen& s, int number) const
+bool OperandChooser::choose(const Screen& s, int number) const
 {
-    setTextIn(s, label, QString::number(number));
+    for (const QString& l : operands)
+        setTextIn(s, l, QString::number(number));
+    for (const QString& l : drawn)
+        setTextIn(s, l, {});
+    return !drawn.isEmpty();
 }
 
 } // namespace exercise

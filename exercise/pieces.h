@@ -70,7 +70,12 @@ struct CellVerdictColour {
 struct CorrectAnswerColumn {
     QString heading;
     QStringList rows;
+    // Once shown, the heading stays until the screen closes; a new example hides only the
+    // labels under it.
+    bool headingStays = false;
     void hide(const frame::Screen& s) const;
+    // Hides the heading too, whether or not it stays (the load step).
+    void hideAll(const frame::Screen& s) const;
     // results: the correct result of each row, or nothing for a right row
     void show(const frame::Screen& s, const std::vector<std::optional<double>>& wrongResults) const;
 };
@@ -90,10 +95,22 @@ struct GivenCell {
     void open(const frame::Screen& s, const QString& box, quint32 openColour) const;
 };
 
-// A button or picture that fixes one operand of the next examples by writing it into a label.
+// Buttons or pictures that fix one operand of the next examples (the number added or taken
+// away, the whole to be split): a choice writes its number into the operand's label or labels
+// and blanks the numbers drawn under the old operand. Where it blanks them, check waits for the
+// next draw (locksCheck), so nothing is judged against numbers the pupil cannot see.
 struct OperandChooser {
-    QString label;
-    void choose(const frame::Screen& s, int number) const;
+    struct Choice {
+        QString control;
+        int number;
+    };
+    std::vector<Choice> choices;
+    QStringList operands;   // the labels that show the operand
+    QStringList drawn;      // the drawn numbers that a choice blanks
+    bool beeps = false;     // a SystemBeep comes first
+    bool locksCheck = true; // check waits for the next draw once drawn numbers are blanked
+    // Writes the number and blanks the drawn numbers; true when there were drawn numbers to blank.
+    bool choose(const frame::Screen& s, int number) const;
 };
 
 } // namespace exercise

@@ -314,14 +314,16 @@ private slots:
         QCOMPARE(exercise::answerCounts(*run.program).wrong, qint16(0));
     }
 
-    // A box holding a blank is not empty and reads 0; so do letters; "10" is wrong on Form19.
+    // A box holding a blank is not empty, but it is no number: neither a blank nor letters are
+    // a right 0 on Form19 with a = b; "10" is wrong.
     void blankAnswerReadsZero_data()
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("right");
-        QTest::newRow("blank") << " " << true;
-        QTest::newRow("letters") << "abc" << true;
+        QTest::newRow("blank") << " " << false;
+        QTest::newRow("letters") << "abc" << false;
         QTest::newRow("zero") << "0" << true;
+        QTest::newRow("zero with letters") << "0abc" << true;
         QTest::newRow("ten") << "10" << false;
         QTest::newRow("beyond range") << "1e999" << false;
     }

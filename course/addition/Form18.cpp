@@ -61,7 +61,7 @@ class Form18 : public SingleAnswerScreen {
         writeNumber("Label4", b);
     }
 
-    bool answerIsRight() const override { return valueIn("Text1") == valueIn("Label1") + valueIn("Label4"); }
+    bool answerIsRight() const override { return answerIn("Text1") == valueIn("Label1") + valueIn("Label4"); }
 };
 
 REGISTER_SCREEN("course", Form18);

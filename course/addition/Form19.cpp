@@ -60,7 +60,7 @@ class Form19 : public SingleAnswerScreen {
         writeNumber("Label4", b);
     }
 
-    bool answerIsRight() const override { return valueIn("Text1") + valueIn("Label1") == valueIn("Label4"); }
+    bool answerIsRight() const override { return answerIn("Text1") + valueIn("Label1") == valueIn("Label4"); }
 };
 
 REGISTER_SCREEN("course", Form19);

@@ -97,7 +97,7 @@ class Form4 : public SingleAnswerScreen {
         setVisible(*this, "Image21", true); // the question mark stands where the answer's fish would
     }
 
-    bool answerIsRight() const override { return valueIn("Label1") + valueIn("Text1") == valueIn("Label4"); }
+    bool answerIsRight() const override { return valueIn("Label1") + answerIn("Text1") == valueIn("Label4"); }
 };
 
 REGISTER_SCREEN("course", Form4);

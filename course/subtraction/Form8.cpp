@@ -139,7 +139,7 @@ class Form8 : public MultiBoxScreen {
     {
         const double n = valueIn("Label12");
         const int bound = n == 6 || n == 7 || n == 8 || n == 9 || n == 10 ? int(n) : 5;
-        const std::vector<int> numbers = drawDifferent(draw, 4, [bound](int a) { return a <= bound; });
+        const std::array<int, 4> numbers = drawDifferent<4>(draw, [bound](int a) { return a <= bound; });
         for (int i = 0; i < 4; ++i) {
             writeNumber(number(i), numbers[size_t(i)]);
             setTextIn(*this, parts().groups[size_t(i)].boxes[0], {});
