@@ -18,9 +18,9 @@ const QStringList courseEditions = {"Kelvora_turkm", "Kelvora_uzb", "Kelvora_rus
 // The picture of the subtraction menu that opens each screen.
 QString menuPicture(const QString& screen)
 {
-    static const QHash<QString, QString> pictures = {{"Form5", "Image1"},  {"Form20", "Image2"}, {"Form21", "Image3"},
-                                                     {"Form8", "Image4"},  {"Form32", "Image6"}, {"Form17", "Image7"},
-                                                     {"Form30", "Image8"}, {"Form23", "Image22"}};
+    static const QHash<QString, QString> pictures = {
+        {"Form5", "Image1"},  {"Form20", "Image2"}, {"Form21", "Image3"},  {"Form8", "Image4"},    {"Form32", "Image6"},
+        {"Form17", "Image7"}, {"Form30", "Image8"}, {"Form23", "Image22"}, {"Form27", "Image5(0)"}};
     return pictures.value(screen);
 }
 
@@ -931,6 +931,343 @@ private slots:
             QCOMPARE(text(s, nameN("Combo", k)), QString());
         QCOMPARE(texts(s, {"Label22", "Label23"}), QStringList({"", ""}));
         QVERIFY(s.cmd("Command1")->isEnabled());
+    }
+
+    // ---------------------------------------------------------------- Form30, five rows minus k
+
+    void fiveRowsDraws_data()
+    {
+        QTest::addColumn<int>("k"); // 0: no k chosen
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addColumn<QStringList>("minuends");
+        // two alike: all five again; with k one below k: all five again
+        QTest::newRow("no k") << 0 << QList<int>{1, 1, 2, 3, 4, 1, 2, 3, 4, 5} << QStringList{"1", "2", "3", "4", "5"};
+        QTest::newRow("k 1") << 1 << QList<int>{1, 2, 3, 4, 5} << QStringList{"1", "2", "3", "4", "5"};
+        QTest::newRow("k 5") << 5 << QList<int>{5, 6, 7, 8, 4, 10, 9, 8, 7, 5} << QStringList{"10", "9", "8", "7", "5"};
+        QTest::newRow("k 2") << 2 << QList<int>{2, 3, 1, 4, 5, 2, 3, 9, 4, 5} << QStringList{"2", "3", "9", "4", "5"};
+    }
+    void fiveRowsDraws()
+    {
+        QFETCH(int, k);
+        QFETCH(QList<int>, numbers);
+        QFETCH(QStringList, minuends);
+        Run run("Kelvora_turkm");
+        Screen& s = openFromMenu(run, "Form30");
+        if (k > 0)
+            run.click("Form30", nameN("Command", 3 + k));
+        QCOMPARE(texts(s, {"Label6", "Label7", "Label8", "Label9", "Label10"}),
+                 QStringList(5, k > 0 ? QString::number(k) : QString()));
+        script(run, numbers);
+        run.click("Form30", "Command3");
+        QCOMPARE(run.fakes.random.draws, numbers.size());
+        QCOMPARE(texts(s, {"Label1", "Label2", "Label3", "Label4", "Label5"}), minuends);
+    }
+
+    void fiveRowsVisit_data()
+    {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QStringList>("words"); // caption, start, again, check, clear, back, heading, message
+        QTest::newRow("Turkmen") << "Kelvora_turkm" << QStringList{"Ayyirmak",     "B&aslamak",
+                                                                   "&Tazeden",     "&Barlamak",
+                                                                   "&Arassalamak", "&Yza",
+                                                                   "Dogry jogap",  "Katakchalarni to'liq to'ltiring"};
+        QTest::newRow("Uzbek") << "Kelvora_uzb" << QStringList{"Ayirish",          "&Boslash",
+                                                               "&Qayta ishlash",   "&Tekshirish",
+                                                               "To&zalash",        "&Orqaga",
+                                                               "To'g'ri javoblar", "Katakchalarni to'liq to'ltiring"};
+        QTest::newRow("Russian") << "Kelvora_rus" << QStringList{"Вычитание",         "Н&ачать",
+                                                                 "&Заново",           "&Проверить",
+                                                                 "&Очистить",         "&Назад",
+                                                                 "ПРАВИЛЬНЫЕ ОТВЕТЫ", "Заполните ячейки полностью"};
+        QTest::newRow("Kazakh") << "Kelvora_qaz" << QStringList{"Азайту",         "&Бастау",
+                                                                "&Кайта iстеу",   "&Тексеру",
+                                                                "Ta&зaлaу",       "&Кейiнге",
+                                                                "ДУРЫС ЖАУАБТАР", "Ketekshelerdi toliq toltirin"};
+    }
+    void fiveRowsVisit()
+    {
+        QFETCH(QString, edition);
+        QFETCH(QStringList, words);
+        const QStringList counts{"Label24", "Label26", "Label28"};
+        const QStringList correct{"Label13", "Label15", "Label17", "Label19", "Label21"};
+        Run run(edition);
+        Screen& s = openFromMenu(run, "Form30");
+        QCOMPARE(s.window()->windowTitle(), words[0]);
+        QCOMPARE(texts(s, {"Command3", "Command2", "Command1", "Command9", "Command13", "Label14"}), words.mid(1, 6));
+        QVERIFY(s.cmd("Command2")->isHidden() && !s.cmd("Command3")->isHidden());
+        QVERIFY(!s.cmd("Command1")->isEnabled());
+        for (const QString& c : correct + QStringList{"Label14"})
+            QVERIFY(!shown(s, c));
+
+        // k = 3 and the first draw
+        run.click("Form30", "Command6");
+        script(run, {3, 9, 5, 10, 4});
+        run.click("Form30", "Command3");
+        QVERIFY(s.cmd("Command3")->isHidden() && !s.cmd("Command2")->isHidden());
+        QVERIFY(s.cmd("Command1")->isEnabled());
+
+        // one box empty: the message alone
+        fillBoxes(s, {" 0", "6", "2", "7"});
+        run.click("Form30", "Command1");
+        QCOMPARE(run.fakes.messages.texts, QStringList{words[7]});
+        QVERIFY(!shown(s, "Image3"));
+
+        // row 4 wrong: its sad face, the heading and its correct result
+        fillBoxes(s, {" 0", "6", "2", "5", " 1"});
+        run.click("Form30", "Command1");
+        for (int g = 0; g < 5; ++g) {
+            QCOMPARE(shown(s, nameN("Image", 2 * g + 3)), g != 3);
+            QCOMPARE(shown(s, nameN("Image", 2 * g + 2)), g == 3);
+            QCOMPARE(shown(s, correct[g]), g == 3);
+        }
+        QVERIFY(shown(s, "Label14"));
+        QCOMPARE(text(s, "Label19"), QString("7"));
+        QCOMPARE(texts(s, counts), QStringList({"4", "1", "5"}));
+        QVERIFY(!s.cmd("Command1")->isEnabled());
+
+        // again: marks and correct results hidden, the heading stays
+        script(run, {10, 9, 8, 7, 6});
+        run.click("Form30", "Command2");
+        QVERIFY(!shown(s, "Image8") && !shown(s, "Label19"));
+        QVERIFY(shown(s, "Label14"));
+        QCOMPARE(text(s, "Combo1"), QString());
+        QVERIFY(s.cmd("Command1")->isEnabled());
+
+        // clear: the counts only
+        run.click("Form30", "Command9");
+        QCOMPARE(texts(s, counts), QStringList({"", "", ""}));
+        fillBoxes(s, {"7", "6", "5", "4", "3"});
+        run.click("Form30", "Command1");
+        QCOMPARE(texts(s, counts), QStringList({"5", "0", "5"}));
+
+        run.click("Form30", "Command13");
+        run.settle();
+        QCOMPARE(run.visible()->name(), QString("Form33"));
+    }
+
+    // A k chosen after a draw blanks the minuends and check waits for the next draw: no row is
+    // judged against 0 - k and no negative result is shown. Before the first draw check waits
+    // too, also for again pressed from the keyboard, which start hides at load.
+    void fiveRowsChooserAfterDraw()
+    {
+        Run run("Kelvora_turkm");
+        Screen& s = openFromMenu(run, "Form30");
+        QVERIFY(QTest::qWaitForWindowActive(s.window()));
+        accessKey(s, Qt::Key_T); // again lies hidden under start
+        QTest::qWait(200);
+        QCOMPARE(text(s, "Label1"), QString());
+        QVERIFY(!s.cmd("Command1")->isEnabled());
+
+        script(run, {1, 2, 3, 4, 5});
+        run.click("Form30", "Command3");
+        fillBoxes(s, {"1", "2", "3", "4", "5"});
+        run.click("Form30", "Command7"); // k = 4
+        QCOMPARE(texts(s, {"Label1", "Label2", "Label3", "Label4", "Label5"}), QStringList(5, QString()));
+        QCOMPARE(texts(s, {"Label6", "Label10"}), QStringList({"4", "4"}));
+        QCOMPARE(text(s, "Combo1"), QString("1")); // the answers stay
+        QVERIFY(!s.cmd("Command1")->isEnabled());
+        run.click("Form30", "Command1");
+        for (int k = 2; k <= 11; ++k)
+            QVERIFY(!shown(s, nameN("Image", k)));
+        QVERIFY(!shown(s, "Label14") && !shown(s, "Label13"));
+        QCOMPARE(texts(s, {"Label24", "Label26", "Label28"}), QStringList({"", "", ""}));
+
+        script(run, {4, 5, 6, 7, 8});
+        run.click("Form30", "Command2");
+        QVERIFY(s.cmd("Command1")->isEnabled());
+        fillBoxes(s, {"0", "1", "2", "3", "4"});
+        run.click("Form30", "Command1");
+        QCOMPARE(texts(s, {"Label24", "Label26", "Label28"}), QStringList({"5", "0", "5"}));
+    }
+
+    // Letters or a blank are not a right 0 where a minuend equals k.
+    void fiveRowsAnswers_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("list zero") << " 0" << true;
+        QTest::newRow("zero") << "0" << true;
+        QTest::newRow("blank") << " " << false;
+        QTest::newRow("letters") << "abc" << false;
+    }
+    void fiveRowsAnswers()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, right);
+        Run run("Kelvora_qaz");
+        Screen& s = openFromMenu(run, "Form30");
+        run.click("Form30", "Command5"); // k = 2
+        script(run, {2, 3, 4, 5, 6});
+        run.click("Form30", "Command3");
+        fillBoxes(s, {answer, " 1", "2", "3", "4"});
+        run.click("Form30", "Command1");
+        QCOMPARE(shown(s, "Image3"), right);
+        QCOMPARE(shown(s, "Label13"), !right);
+        if (!right)
+            QCOMPARE(text(s, "Label13"), QString("0"));
+    }
+
+    // ---------------------------------------------------------------- Form23, the table
+
+    void subtractionTable()
+    {
+        Run run("Kelvora_turkm");
+        Screen& s = openFromMenu(run, "Form23");
+        QVERIFY(QTest::qWaitForWindowActive(s.window()));
+        QCOMPARE(QApplication::focusWidget(), s.control("Command2"));
+        QCOMPARE(s.window()->windowTitle(), QString("Ayyirmak jedweli"));
+        QVERIFY(s.find("Combo37") && !s.find("Combo38"));
+        QCOMPARE(text(s, "Label10"), QString("-"));
+
+        // the expected text of every box: r - c, row by row
+        QStringList expected{"0"};
+        for (int r = 2; r <= 9; ++r)
+            for (int c = 1; c < r; ++c)
+                expected << QString::number(r - c);
+        QCOMPARE(expected.size(), 37);
+
+        // one box empty: the message, no colour
+        for (int k = 2; k <= 37; ++k)
+            s.cbo(nameN("Combo", k))->setText(expected[k - 1]);
+        run.click("Form23", "Command1");
+        QCOMPARE(run.fakes.messages.texts, QStringList{"Katakchalarni to'liq to'ltiring"});
+        QCOMPARE(s.cbo("Combo2")->palette().color(QPalette::Base), QColor(Qt::white));
+
+        s.cbo("Combo1")->setText("0");
+        s.cbo("Combo5")->setText(" 3");  // 4 - 1
+        s.cbo("Combo30")->setText("8");  // 9 - 1
+        s.cbo("Combo37")->setText("01"); // 9 - 8
+        run.click("Form23", "Command1");
+        const QColor yellow(255, 255, 0), red(255, 0, 0);
+        for (int k = 1; k <= 37; ++k)
+            QCOMPARE(s.cbo(nameN("Combo", k))->palette().color(QPalette::Base), k == 5 || k == 37 ? red : yellow);
+        QVERIFY(s.cmd("Command1")->isEnabled());
+
+        // clear: empty and white
+        run.click("Form23", "Command2");
+        for (int k = 1; k <= 37; ++k) {
+            QCOMPARE(text(s, nameN("Combo", k)), QString());
+            QCOMPARE(s.cbo(nameN("Combo", k))->palette().color(QPalette::Base), QColor(Qt::white));
+        }
+        run.click("Form23", "Command13");
+        run.settle();
+        QCOMPARE(run.visible()->name(), QString("Form33"));
+    }
+
+    void subtractionTableTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("3") << "3" << true;
+        QTest::newRow("blank 3") << " 3" << false;
+        QTest::newRow("3 blank") << "3 " << false;
+        QTest::newRow("03") << "03" << false;
+        QTest::newRow("3.0") << "3.0" << false;
+        QTest::newRow("blank") << " " << false;
+    }
+    void subtractionTableTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, right);
+        Run run("Kelvora_rus");
+        Screen& s = openFromMenu(run, "Form23");
+        for (int k = 1; k <= 37; ++k)
+            s.cbo(nameN("Combo", k))->setText("9");
+        s.cbo("Combo5")->setText(text);
+        run.click("Form23", "Command1");
+        QCOMPARE(s.cbo("Combo5")->palette().color(QPalette::Base), right ? QColor(255, 255, 0) : QColor(255, 0, 0));
+    }
+
+    // ---------------------------------------------------------------- Form27, fixed numbers minus k
+
+    void fixedNumbers()
+    {
+        Run run("Kelvora_turkm");
+        Screen& s = openFromMenu(run, "Form27");
+        QCOMPARE(texts(s, {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"}),
+                 QStringList({"1", "9", "8", "7", "6", "5", "4"}));
+        QVERIFY(s.cmd("Command11")->isEnabled());
+
+        // one box empty: the message, check stays available
+        fillBoxes(s, {"8", "7", "6", "5", "4"});
+        run.click("Form27", "Command11");
+        QCOMPARE(run.fakes.messages.texts, QStringList{"Katakchalarni to'liq to'ltiring"});
+        QVERIFY(s.cmd("Command11")->isEnabled());
+
+        // k = 1: one wrong; counts of the check, then check waits for again
+        fillBoxes(s, {"8", "7", "6", "5", "9", " 3"});
+        run.click("Form27", "Command11");
+        for (int g = 0; g < 6; ++g) {
+            QCOMPARE(shown(s, nameN("Image", 2 * g + 2)), g != 4);
+            QCOMPARE(shown(s, nameN("Image", 2 * g + 1)), g == 4);
+        }
+        QCOMPARE(texts(s, {"Label11", "Label12"}), QStringList({"5", "1"}));
+        QVERIFY(!s.cmd("Command11")->isEnabled());
+
+        // a choice beeps, writes k, empties the boxes and hides the faces; check stays waiting
+        run.click("Form27", "Image23");
+        QCOMPARE(run.fakes.beeper.count, 1);
+        QCOMPARE(text(s, "Label1"), QString("4"));
+        QCOMPARE(text(s, "Combo1"), QString());
+        QVERIFY(!shown(s, "Image2") && !shown(s, "Image9"));
+        QCOMPARE(texts(s, {"Label11", "Label12"}), QStringList({"5", "1"}));
+        QVERIFY(!s.cmd("Command11")->isEnabled());
+
+        // again: check available, counts blank; k = 4 asks 5 down to 0
+        run.click("Form27", "Command12");
+        QVERIFY(s.cmd("Command11")->isEnabled());
+        QCOMPARE(texts(s, {"Label11", "Label12"}), QStringList({"", ""}));
+        fillBoxes(s, {"5", "4", "3", "2", "1", " 0"});
+        run.click("Form27", "Command11");
+        QCOMPARE(texts(s, {"Label11", "Label12"}), QStringList({"6", "0"}));
+        QVERIFY(run.fakes.media.commands.isEmpty());
+    }
+
+    // Letters or a blank are not the 0 of 4 - 4; " 4 " from the last list reads 4.
+    void fixedNumbersAnswers_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("zero") << 4 << "0" << true;
+        QTest::newRow("blank") << 4 << " " << false;
+        QTest::newRow("letters") << 4 << "abc" << false;
+        QTest::newRow("list 4 with its blank") << 0 << " 4 " << false; // k 1: 4 - 1 = 3
+        QTest::newRow("list 3") << 0 << " 3" << true;
+    }
+    void fixedNumbersAnswers()
+    {
+        QFETCH(int, k);
+        QFETCH(QString, answer);
+        QFETCH(bool, right);
+        Run run("Kelvora_uzb");
+        Screen& s = openFromMenu(run, "Form27");
+        if (k > 0)
+            run.click("Form27", nameN("Image", 19 + k));
+        const int kk = k > 0 ? k : 1;
+        QStringList answers;
+        for (int g = 0; g < 5; ++g)
+            answers << QString::number(9 - g - kk);
+        fillBoxes(s, answers + QStringList{answer});
+        run.click("Form27", "Command11");
+        QCOMPARE(shown(s, "Image12"), right);
+        QCOMPARE(shown(s, "Image11"), !right);
+    }
+
+    // The first box's list gains "1" to "10" once, however often its text changes.
+    void fixedNumbersListNeverGrows()
+    {
+        Run run("Kelvora_rus");
+        Screen& s = openFromMenu(run, "Form27");
+        AnswerBox* box = s.cbo("Combo1");
+        QCOMPARE(box->count(), 10);
+        QTest::keyClicks(box->lineEdit(), "12");
+        QCOMPARE(box->count(), 20);
+        run.click("Form27", "Image21");
+        QTest::keyClicks(box->lineEdit(), "3");
+        QCOMPARE(box->count(), 20);
+        QCOMPARE(box->itemText(10), QString("1"));
+        QCOMPARE(box->itemText(19), QString("10"));
     }
 
     // Form32's start holds the focus when it opens; Form17 opens in its first box; Form5 in

@@ -87,10 +87,7 @@ class Form17 : public TermTable {
     }
 
     // the minuend: subtrahend plus difference
-    bool groupIsRight(int i) const override
-    {
-        return answerIn(box(i)) == valueIn(firstCell(i)) + valueIn(secondCell(i));
-    }
+    double result(int i) const override { return valueIn(firstCell(i)) + valueIn(secondCell(i)); }
 };
 
 REGISTER_SCREEN("course", Form17);

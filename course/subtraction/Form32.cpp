@@ -91,10 +91,7 @@ class Form32 : public TermTable {
     }
 
     // the difference: minuend minus subtrahend
-    bool groupIsRight(int i) const override
-    {
-        return answerIn(box(i)) == valueIn(firstCell(i)) - valueIn(secondCell(i));
-    }
+    double result(int i) const override { return valueIn(firstCell(i)) - valueIn(secondCell(i)); }
 };
 
 REGISTER_SCREEN("course", Form32);

@@ -12,8 +12,6 @@ class Form8 : public MultiBoxScreen {
     SCREEN(Form8, MultiBoxScreen)
 
     static QString number(int i) { return QStringLiteral("Label%1").arg(i + 1); }
-    // The button that makes N = n, for n = 5 to 10.
-    static QString chooser(int n) { return QStringLiteral("Command%1").arg(n); }
 
     static Rows branches()
     {
@@ -24,8 +22,12 @@ class Form8 : public MultiBoxScreen {
             const QString k = QString::number(i + 1);
             rows.push_back(
                 answerCombo("Combo" + k, i == 3 ? 9240 : lefts[i], 3720, 855, 480, items, i).font(13.5).tabIndex(i));
-            rows.push_back(
-                label(number(i), lefts[i], 2880, 855, 495).backColor(0x0080FF80).boxed().centred().font(13.5));
+            rows.push_back(label(number(i), lefts[i], 2880, 855, 495)
+                               .backColor(0x0080FF80)
+                               .boxed()
+                               .centred()
+                               .font(13.5)
+                               .as(role::drawn));
             const Rows marks = faces(QStringLiteral("Image%1").arg(2 * i + 2), QStringLiteral("Image%1").arg(2 * i + 1),
                                      lefts[i] + 120, 4560, i);
             rows.insert(rows.end(), marks.begin(), marks.end());
@@ -38,7 +40,7 @@ class Form8 : public MultiBoxScreen {
         Rows rows;
         for (int n = 5; n <= 10; ++n) // tab order from "10" down to "5"
             rows.push_back(
-                button(chooser(n), 1680, 600 + 840 * (n - 5), 615, 615, QString::number(n)).tabIndex(18 - n));
+                chooserButton(QStringLiteral("Command%1").arg(n), 1680, 600 + 840 * (n - 5), n).tabIndex(18 - n));
         return rows;
     }
 
@@ -60,7 +62,7 @@ class Form8 : public MultiBoxScreen {
             backButton(   "Command13", 1800,  6960, "Form33").tabIndex(14),
 
             // the circle with N and the minus sign; the blank label inside it has no role
-            label(        "Label12",   7305,  1560, 375, 615, "5").clear().centred().font(18),
+            label(        "Label12",   7305,  1560, 375, 615, "5").clear().centred().font(18).as(role::operand),
             label(        "Label13",   7785,  1560, 255, 615, "-").clear().centred().font(18),
             label(        "Label5",    7305,  1440, 735, 615).backColor(cyan).font(18, true),
             shape(        "Shape1",    6960,  1200, 1335, 1215).circle().backColor(cyan),
@@ -101,11 +103,12 @@ class Form8 : public MultiBoxScreen {
         MultiBoxScreen::check();
     }
 
-    void wire() override
+    // N leaves check as it is: its empty test answers a check until the next draw.
+    Parts partsOf(const Design& d) const override
     {
-        MultiBoxScreen::wire();
-        for (int n = 5; n <= 10; ++n)
-            onClick(chooser(n), [this, n] { chooseN(n); });
+        Parts p = MultiBoxScreen::partsOf(d);
+        p.chooser.locksCheck = false;
+        return p;
     }
 
     // Check is available from the moment the screen opens; its empty test guards it.
@@ -115,14 +118,11 @@ class Form8 : public MultiBoxScreen {
         checkLock().unlock(*this);
     }
 
-    // N: the numbers and the boxes go blank until the next draw.
-    void chooseN(int n)
+    // N: the numbers and the boxes go blank until the next draw; the faces stay.
+    void chooseOperand(int n) override
     {
-        writeNumber("Label12", n);
-        for (int i = 0; i < 4; ++i) {
-            setTextIn(*this, number(i), {});
-            setTextIn(*this, parts().groups[size_t(i)].boxes[0], {});
-        }
+        MultiBoxScreen::chooseOperand(n);
+        emptyBoxes();
     }
 
     // Start is the full again step, so check is available on its example however it was left,
@@ -140,16 +140,11 @@ class Form8 : public MultiBoxScreen {
         const double n = valueIn("Label12");
         const int bound = n == 6 || n == 7 || n == 8 || n == 9 || n == 10 ? int(n) : 5;
         const std::array<int, 4> numbers = drawDifferent<4>(draw, [bound](int a) { return a <= bound; });
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 4; ++i)
             writeNumber(number(i), numbers[size_t(i)]);
-            setTextIn(*this, parts().groups[size_t(i)].boxes[0], {});
-        }
     }
 
-    bool groupIsRight(int i) const override
-    {
-        return answerIn(parts().groups[size_t(i)].boxes[0]) == valueIn("Label12") - valueIn(number(i));
-    }
+    double result(int i) const override { return valueIn("Label12") - valueIn(number(i)); }
 };
 
 REGISTER_SCREEN("course", Form8);

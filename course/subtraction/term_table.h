@@ -16,7 +16,6 @@ protected:
     // The given cells of column i (0-based): the first and the second given row.
     static QString firstCell(int i) { return QStringLiteral("Label%1").arg(4 + i); }
     static QString secondCell(int i) { return QStringLiteral("Label%1").arg(12 + i); }
-    QString box(int i) const { return parts().groups[size_t(i)].boxes[0]; }
 
     // A caption heading a row on the left: 2295 x 495, single border, centred, 13.5 pt.
     static frame::Ctl rowCaption(const QString& name, int left, int top, quint32 back)
@@ -58,11 +57,10 @@ protected:
     virtual void writeColumns(const TermColumns& columns) = 0;
     virtual TermColumns drawColumns(exercise::NumberDraw& draw) const = 0;
 
+    // Again (and start) blank the counts of the last check as well.
     void drawExample(exercise::NumberDraw& draw) override
     {
         writeColumns(drawColumns(draw));
-        for (int i = 0; i < 8; ++i)
-            exercise::setTextIn(*this, box(i), {});
         parts().panel.blank(*this);
     }
 
