@@ -30,10 +30,10 @@ class Form20 : public SingleAnswerScreen {
             wrongCount(   "Label10",   10320, 6000).backColor(orange),
             totalCount(   "Label12",   7950,  7080).backColor(orange).color(green),
             counterHeadings(lang, {
-                // picture  left  top   picture                       label      colour
-                {"Image50", 1200, 5880, "course/heading_right_blue",  "Label7",  0x00FF0000},
-                {"Image49", 6600, 5880, "course/heading_wrong_red",   "Label9",  0x000000FF},
-                {"Image12", 4440, 6960, "course/heading_total_green", "Label11", green},
+                // picture  left  top   picture                       label      colour      label place: up to its count
+                {"Image50", 1200, 5880, "course/heading_right_blue",  "Label7",  0x00FF0000, {1185, 5880, 3675, 645}},
+                {"Image49", 6600, 5880, "course/heading_wrong_red",   "Label9",  0x000000FF, {6585, 5880, 3675, 645}},
+                {"Image12", 4440, 6960, "course/heading_total_green", "Label11", green,      {4215, 6960, 3675, 645}},
             }),
 
             // each face above its count

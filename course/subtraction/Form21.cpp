@@ -35,10 +35,10 @@ class Form21 : public SingleAnswerScreen {
             wrongCount(   "Label10",   9840,  4800).backColor(orange),
             totalCount(   "Label12",   total.x(), total.y()).backColor(orange).color(0x00008000),
             counterHeadings(lang, {
-                // picture  left  top   picture                       label      colour
-                {"Image50", 600,  4680, "course/heading_right_blue",  "Label7",  0x00FF0000},
-                {"Image49", 6240, 4680, "course/heading_wrong_red",   "Label9",  0x000000FF},
-                {"Image12", 4440, 5520, "course/heading_total_green", "Label11", 0x00004000},
+                // picture  left  top   picture                       label      colour      label place: up to its count
+                {"Image50", 600,  4680, "course/heading_right_blue",  "Label7",  0x00FF0000, {465,  4680, 3675, 645}},
+                {"Image49", 6240, 4680, "course/heading_wrong_red",   "Label9",  0x000000FF, {6105, 4680, 3675, 645}},
+                {"Image12", 4440, 5520, "course/heading_total_green", "Label11", 0x00004000, {total.x() - 3735, 5520, 3675, 645}},
             }),
 
             // each face right of its count

@@ -49,10 +49,10 @@ class Form5 : public SingleAnswerScreen {
             wrongCount(   "Label10",   8760,  7320).backColor(yellow),
             totalCount(   "Label12",   13125, 7320).backColor(yellow).color(0x00008000),
             counterHeadings(lang, {
-                // picture  left  top   picture                       label      colour
-                {"Image28", 600,  7200, "course/heading_right_yellow", "Label7",  0x0000FFFF},
-                {"Image49", 5400, 7200, "course/heading_wrong_red",    "Label9",  0x000000FF},
-                {"Image29", 9840, 7200, "course/heading_total_pink",   "Label11", 0x00FFFFFF},
+                // picture  left  top   picture                       label      colour      label place: up to its count
+                {"Image28", 600,  7200, "course/heading_right_yellow", "Label7",  0x0000FFFF, {270,  7200, 3675, 645}},
+                {"Image49", 5400, 7200, "course/heading_wrong_red",    "Label9",  0x000000FF, {5025, 7200, 3675, 645}},
+                {"Image29", 9840, 7200, "course/heading_total_pink",   "Label11", 0x00FFFFFF, {9390, 7200, 3675, 645}},
             }),
 
             ballGroups(),

@@ -80,10 +80,10 @@ class Form8 : public MultiBoxScreen {
             wrongCount(   "Label9",    10440, 6120).backColor(orange),
             totalCount(   "Label11",   8160,  7080).backColor(orange).color(green),
             counterHeadings(lang, {
-                // picture  left  top   picture                       label      colour      label place
-                {"Image50", 2160, 6000, "course/heading_right_blue",  "Label6",  0x00FF0000, {2160, 6000, 3195, 615}},
-                {"Image49", 7200, 6000, "course/heading_wrong_red",   "Label8",  0x000000FF, {7200, 6000, 3195, 615}},
-                {"Image12", 4920, 6960, "course/heading_total_green", "Label10", green,      {4920, 6960, 3195, 615}},
+                // picture  left  top   picture                       label      colour      label place: up to its count
+                {"Image50", 2160, 6000, "course/heading_right_blue",  "Label6",  0x00FF0000, {1785, 6000, 3675, 615}},
+                {"Image49", 7200, 6000, "course/heading_wrong_red",   "Label8",  0x000000FF, {6705, 6000, 3675, 615}},
+                {"Image12", 4920, 6960, "course/heading_total_green", "Label10", green,      {4425, 6960, 3675, 615}},
             }),
 
             picture(      "Image10",   4920,  120,  "course/title_sub@"),
