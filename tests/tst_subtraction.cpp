@@ -1270,8 +1270,8 @@ private slots:
         QCOMPARE(box->itemText(19), QString("10"));
     }
 
-    // Form32's start holds the focus when it opens; Form17 opens in its first box; Form5 in
-    // its answer box, Form20 and Form21 on start.
+    // Where the focus stands when a screen opens: Form5 in its answer box, Form20, Form21 and
+    // Form32 on start, Form30 on back (Form8, Form17 and Form23 are seen above).
     void firstFocus_data()
     {
         QTest::addColumn<QString>("screen");
@@ -1284,6 +1284,8 @@ private slots:
                                 << "Command14";
         QTest::newRow("Form32") << "Form32"
                                 << "Command4";
+        QTest::newRow("Form30") << "Form30"
+                                << "Command13";
     }
     void firstFocus()
     {

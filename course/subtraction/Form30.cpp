@@ -1,16 +1,15 @@
 // Exercise 8 of subtraction: five rows of minuend - k = ? in a table under a header that reads
 // "-" and "=". The pupil chooses k from 1 to 5, which stands in every row; the minuends are
 // five different numbers, none below k; a solved example stands at the right.
-#include "distinct_draw.h"
-#include "exercise_screen.h"
+#include "five_rows.h"
 
 using namespace frame;
 using namespace exercise;
 
 namespace course {
 
-class Form30 : public MultiBoxScreen {
-    SCREEN(Form30, MultiBoxScreen)
+class Form30 : public FiveRowsScreen {
+    SCREEN(Form30, FiveRowsScreen)
 
     // Row g: its minuend, its k, answer box, faces and correct answer. The Kazakh edition
     // moves the columns and the marks 360 twips to the left.
@@ -100,31 +99,9 @@ class Form30 : public MultiBoxScreen {
 
     const Design& design() const override { return designFor<Form30>(program().edition().lang, make); }
 
-    // Once shown, the heading over the correct answers stays until the screen closes.
-    Parts partsOf(const Design& d) const override
-    {
-        Parts p = MultiBoxScreen::partsOf(d);
-        p.column.headingStays = true;
-        return p;
-    }
-
-    // five different minuends, none below k where all five rows show the same k from 2 to 5
-    void drawExample(NumberDraw& draw) override
-    {
-        const double k = valueIn("Label6");
-        bool alike = k == 2 || k == 3 || k == 4 || k == 5;
-        for (int g = 1; g < 5; ++g)
-            alike = alike && valueIn("Label" + QString::number(6 + g)) == k;
-        const int bound = alike ? int(k) : 1;
-        const std::array<int, 5> minuends = drawDifferent<5>(draw, [bound](int a) { return a >= bound; });
-        for (int g = 0; g < 5; ++g)
-            writeNumber("Label" + QString::number(g + 1), minuends[size_t(g)]);
-    }
-
-    double result(int g) const override
-    {
-        return valueIn("Label" + QString::number(g + 1)) - valueIn("Label" + QString::number(6 + g));
-    }
+    // no minuend below k once k from 2 to 5 is chosen
+    bool allowed(int a, double k) const override { return a >= (k >= 2 && k <= 5 ? k : 1); }
+    double result(int g) const override { return valueIn(number(g)) - valueIn(operand(g)); }
 };
 
 REGISTER_SCREEN("course", Form30);
