@@ -23,7 +23,7 @@ static const frame::TextTable texts("course", frame::courseLangs, {
     {{"Form4", "Form18", "Form19"}, "WrongSound", wrongSound},
 
     // a single number answer is missing
-    {"Form4",            "EnterNumberMessage", enterDigit},
+    {"Form4",                                "EnterNumberMessage", enterDigit},
     {{"Form18", "Form19"},                   "EnterNumberMessage", enterNumber},
 
     // a screen with several answer boxes has an empty box
