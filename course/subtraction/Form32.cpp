@@ -19,7 +19,6 @@ class Form32 : public TermTable {
         const QStringList items = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
         Rows rows;
         for (int i = 0; i < 8; ++i) {
-            const QString n = QString::number(i);
             rows.push_back(columnBox(i, boxes[i], i < 3 ? 3960 : 3975, items).tabIndex(1 + i));
             rows.push_back(givenCell(firstCell(i), cells[i], i == 0 ? 3000 : 3015, 0x00FFC0FF));
             rows.push_back(givenCell(secondCell(i), cells[i], i == 0 ? 3480 : 3495, 0x00C0FFFF));

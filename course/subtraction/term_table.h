@@ -6,6 +6,8 @@
 #include "exercise_screen.h"
 #include "term_draw.h"
 
+#include <algorithm>
+
 namespace course {
 
 class TermTable : public exercise::MultiBoxScreen {
