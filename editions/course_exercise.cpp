@@ -23,11 +23,10 @@ static const frame::TextTable texts("course", frame::courseLangs, {
     {{"Form4", "Form18", "Form19"}, "WrongSound", wrongSound},
 
     // a single number answer is missing
-    {{"Form4", "Form5", "Form20", "Form21"}, "EnterNumberMessage", enterDigit},
+    {"Form4",                                "EnterNumberMessage", enterDigit},
     {{"Form18", "Form19"},                   "EnterNumberMessage", enterNumber},
 
     // a screen with several answer boxes has an empty box
-    {{"Form8", "Form17", "Form23", "Form27", "Form30", "Form32"}, "FillAllCellsMessage", fillAllCells},
     {"Form31", "FillAllCellsMessage", {"Katakchalarni to'liq to'ltiring", "Katakchalarni to'liq to'ltiring", "Заполните ячейки полностью", "Esaplardi toliq islen"}},
 });
 // clang-format on

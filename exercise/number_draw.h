@@ -3,7 +3,6 @@
 #include "platform.h"
 
 #include <array>
-#include <cmath>
 #include <utility>
 
 namespace exercise {
@@ -19,9 +18,19 @@ public:
     }
 
     // The integer part of f * 10 + 1: 1 to 10. The largest fraction below 1 gives 10.999999.
-    int oneToTen() { return int(std::floor(random_.next() * 10.0f + 1.0f)); }
+    int oneToTen() { return oneToTenOf(random_.next()); }
     // The integer part of f * 10: 0 to 9.
-    int zeroToNine() { return int(std::floor(random_.next() * 10.0f)); }
+    int zeroToNine() { return integerPart(random_.next() * 10.0f); }
+    // A number of 1 to 10 for every place of `out`, in order: the same numbers as that many
+    // calls of oneToTen(), taken from the generator in one go (for draws that take many).
+    template <size_t N>
+    void oneToTen(std::array<int, N>& out)
+    {
+        std::array<float, N> fractions;
+        random_.fill(fractions.data(), int(N));
+        for (size_t i = 0; i < N; ++i)
+            out[i] = oneToTenOf(fractions[i]);
+    }
 
     // Two numbers of 1 to 10 drawn together, both drawn again until the pair passes.
     template <class Passes>
@@ -49,6 +58,10 @@ public:
     }
 
 private:
+    // The values are never negative, so cutting off the fraction gives the integer part.
+    static int integerPart(float v) { return int(v); }
+    static int oneToTenOf(float f) { return integerPart(f * 10.0f + 1.0f); }
+
     frame::Random& random_;
 };
 

@@ -1,11 +1,15 @@
 #include "controls.h"
 
+#include "raw_pixels.h"
+
 #include <QFontDatabase>
 #include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResource>
+#include <QSet>
 #include <QStyleOption>
 #include <QStyle>
 #include <algorithm>
@@ -18,6 +22,9 @@ static void initFrameResources()
         return;
     done = true;
     Q_INIT_RESOURCE(pictures);
+    Q_INIT_RESOURCE(pictures2x);
+    Q_INIT_RESOURCE(backgrounds);
+    Q_INIT_RESOURCE(backgrounds2x);
     Q_INIT_RESOURCE(fonts);
     Q_INIT_RESOURCE(sounds);
 }
@@ -132,24 +139,31 @@ void Picture::setPicture(const QString& name, bool stretch)
 {
     name_ = name;
     stretch_ = stretch;
-    pixmap_ = resourcePicture(name);
+    picture_ = sharedPicture(name, devicePixelRatioF());
     if (!stretch)
-        resize(pixmap_.size());
+        resize(pixmap().deviceIndependentSize().toSize());
     update();
+}
+
+const QPixmap& Picture::pixmap() const
+{
+    static const QPixmap none;
+    return picture_ ? *picture_ : none;
 }
 
 void Picture::paintEvent(QPaintEvent* e)
 {
-    if (pixmap_.isNull())
+    const QPixmap& pm = pixmap();
+    if (pm.isNull())
         return;
     QPainter p(this);
-    if (stretch_)
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-    drawInBands(p, e->rect(), [this](QPainter& on) {
+    // a 2x picture on a display scaled by 150 % is drawn smaller
+    p.setRenderHint(QPainter::SmoothPixmapTransform, stretch_ || pm.devicePixelRatio() != devicePixelRatioF());
+    drawInBands(p, e->rect(), [this, &pm](QPainter& on) {
         if (stretch_)
-            on.drawPixmap(rect(), pixmap_);
+            on.drawPixmap(rect(), pm);
         else
-            on.drawPixmap(0, 0, pixmap_);
+            on.drawPixmap(0, 0, pm);
     });
 }
 
@@ -405,6 +419,23 @@ QString familyOf(Face face)
     return {};
 }
 
+namespace {
+
+// Registers a bundled font file where it lies in the program's resources, with no copy, once.
+void registerFont(const char* file)
+{
+    static QSet<const char*> done;
+    if (done.contains(file))
+        return;
+    done.insert(file);
+    initFrameResources();
+    const QResource font(QStringLiteral(":/fonts/") + QLatin1String(file));
+    QFontDatabase::addApplicationFontFromData(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()), qsizetype(font.size())));
+}
+
+} // namespace
+
 QFont designFont(Face face, double pt, bool bold)
 {
     // a screen asks for a handful of fonts many times over
@@ -413,6 +444,13 @@ QFont designFont(Face face, double pt, bool bold)
     for (const auto& [k, font] : made)
         if (k == key)
             return font;
+    // A face and weight are registered when a control first asks for them.
+    if (face == Face::TimesNewRoman)
+        registerFont(bold ? "LiberationSerif-Bold.ttf" : "LiberationSerif-Regular.ttf");
+    else
+        registerFont(bold ? "LiberationSans-Bold.ttf" : "LiberationSans-Regular.ttf");
+    if (bold)
+        registerFont("DejaVuSans-Bold.ttf");
     QFont f;
     // Letters that a face lacks come from DejaVu Sans, which every build carries.
     f.setFamilies({familyOf(face), QStringLiteral("DejaVu Sans")});
@@ -477,28 +515,62 @@ QPalette controlPalette(const QPalette& window, Kind kind, std::optional<QColor>
 
 void loadBundledFonts()
 {
-    static bool loaded = false;
-    if (loaded)
-        return;
-    loaded = true;
-    initFrameResources();
-    for (const char* file : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSerif-Regular.ttf",
-                             "LiberationSerif-Bold.ttf", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(file));
+    registerFont("LiberationSans-Regular.ttf");
+    registerFont("DejaVuSans.ttf");
 }
 
-QPixmap resourcePicture(const QString& name)
+namespace {
+
+// Reads a picture at one scale: raw pixels, wrapped as they are.
+QPixmap loadPicture(const QString& name, int scale)
 {
-    static QHash<QString, QPixmap> cache;
-    auto it = cache.constFind(name);
-    if (it != cache.constEnd())
-        return *it;
+    const QString stem = scale == 1 ? name : name + QStringLiteral("@2x");
+    QImage image = rawpixels::wrap(QResource(QStringLiteral(":/pictures/") + stem).uncompressedData());
+    if (image.isNull())
+        return scale == 1 ? QPixmap() : loadPicture(name, 1);
+    image.setDevicePixelRatio(scale);
+    return QPixmap::fromImage(std::move(image));
+}
+
+// The pictures that loaded screens use, by name and scale; an entry goes when its last user
+// lets go of it.
+QHash<QString, std::weak_ptr<const QPixmap>>& livePictures()
+{
+    static auto* live = new QHash<QString, std::weak_ptr<const QPixmap>>;
+    return *live;
+}
+
+} // namespace
+
+SharedPicture sharedPicture(const QString& name, qreal devicePixelRatio)
+{
+    const int scale = devicePixelRatio > 1 ? 2 : 1;
+    const QString key = QStringLiteral("%1@%2").arg(name).arg(scale);
+    auto& live = livePictures();
+    if (const auto it = live.constFind(key); it != live.cend())
+        if (SharedPicture shared = it->lock())
+            return shared;
     initFrameResources();
-    QPixmap pm(QStringLiteral(":/pictures/") + name);
+    QPixmap pm = loadPicture(name, scale);
     if (pm.isNull())
         qWarning("no picture \"%s\"", qPrintable(name));
-    cache.insert(name, pm);
-    return pm;
+    SharedPicture shared(new QPixmap(std::move(pm)), [key](const QPixmap* p) {
+        livePictures().remove(key);
+        delete p;
+    });
+    live.insert(key, shared);
+    return shared;
+}
+
+QPixmap resourcePicture(const QString& name, qreal devicePixelRatio)
+{
+    return *sharedPicture(name, devicePixelRatio);
+}
+
+void keepUntilNextClose(std::vector<SharedPicture> pictures)
+{
+    static auto* kept = new std::vector<SharedPicture>;
+    kept->swap(pictures); // the ones kept before go as `pictures` does, unless still in use
 }
 
 } // namespace frame

@@ -11,7 +11,13 @@
 #include <QWidget>
 #include <functional>
 
+#include <memory>
+#include <vector>
+
 namespace frame {
+
+// A decoded picture that loaded screens share; it is dropped when its last user lets go.
+using SharedPicture = std::shared_ptr<const QPixmap>;
 
 // Turns a press and a release of the left button inside a control into one click.
 class ClickTracker {
@@ -72,7 +78,8 @@ public:
     explicit Picture(QWidget* parent);
     void setPicture(const QString& name, bool stretch);
     const QString& pictureName() const { return name_; }
-    const QPixmap& pixmap() const { return pixmap_; }
+    const QPixmap& pixmap() const;
+    const SharedPicture& shared() const { return picture_; }
     // True when a handler waits for its click; a screen reader then sees a push button.
     bool actsOnClick() const { return isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked)); }
 signals:
@@ -89,7 +96,7 @@ protected:
 
 private:
     QString name_;
-    QPixmap pixmap_;
+    SharedPicture picture_;
     bool stretch_ = false;
     ClickTracker click_;
 };
@@ -220,11 +227,20 @@ ControlFont commonFont(const Design& design);
 // A control's palette: its window's with the design's text colour (fore) and back colour (a
 // caption's background, a box's field). Controls of the same colours share one palette.
 QPalette controlPalette(const QPalette& window, Kind kind, std::optional<QColor> fore, std::optional<QColor> back);
-// Loads the bundled fonts once; every program calls it before its first screen.
+// Loads the bundled fonts that every screen uses (the sans serif face and the face that stands
+// in for letters it lacks); every program calls it before its first screen. The other faces
+// and weights follow when designFont first asks for them.
 void loadBundledFonts();
 QString familyOf(Face face);
 
-// A picture from the program's resources, decoded once and kept.
-QPixmap resourcePicture(const QString& name);
+// A picture from the program's resources for a display of the given pixel ratio: beyond 100 %
+// its form drawn at twice the size, whose own pixel ratio of 2 keeps the picture's size on the
+// screen. Decoded once for all its users at a time.
+SharedPicture sharedPicture(const QString& name, qreal devicePixelRatio);
+QPixmap resourcePicture(const QString& name, qreal devicePixelRatio = 1);
+// A decoded picture goes when its last user lets go, except that the pictures of the screen
+// that closed last stay until the next screen closes: a screen shown again, or the one a
+// pupil goes back to, needs no decoding.
+void keepUntilNextClose(std::vector<SharedPicture> pictures);
 
 } // namespace frame

@@ -45,6 +45,13 @@ public:
     virtual ~Random() = default;
     virtual void randomize(double seed) = 0;
     virtual float next() = 0;
+    // The next `count` fractions in order, the same as that many calls of next(); a generator
+    // may make them faster together.
+    virtual void fill(float* out, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            out[i] = next();
+    }
 };
 
 // Seconds since midnight.
@@ -124,6 +131,7 @@ class LcgRandom : public Random {
 public:
     void randomize(double seed) override;
     float next() override;
+    void fill(float* out, int count) override;
 
 private:
     quint32 state_ = 0x50000u;

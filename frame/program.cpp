@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibrary>
 #include <cstdio>
+#include <thread>
 
 namespace frame {
 
@@ -124,7 +126,20 @@ void Program::screenClosed()
 
 int runProgram(int argc, char** argv, const char* editionName)
 {
+    // Fontconfig reads its configuration and caches on first use, several milliseconds that
+    // the first font would wait for; it does so here while the application connects to the
+    // display.
+    using Init = int (*)();
+    Init fontconfigInit = nullptr;
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    fontconfigInit = reinterpret_cast<Init>(QLibrary::resolve(QStringLiteral("fontconfig"), 1, "FcInit"));
+#endif
+    std::thread fontconfig([fontconfigInit] {
+        if (fontconfigInit)
+            fontconfigInit();
+    });
     QApplication app(argc, argv);
+    fontconfig.join();
     // A hidden screen keeps the program running; the program ends when its last screen closes.
     QApplication::setQuitOnLastWindowClosed(false);
     const Edition* edition = findEdition(QString::fromLatin1(editionName));
@@ -137,8 +152,8 @@ int runProgram(int argc, char** argv, const char* editionName)
     loadBundledFonts();
     QApplication::setFont(designFont(Face::SansSerif, 8.25, false));
     QIcon icon;
-    icon.addPixmap(resourcePicture(QStringLiteral("course/icon32")));
-    icon.addPixmap(resourcePicture(QStringLiteral("course/icon16")));
+    icon.addPixmap(resourcePicture(QStringLiteral("course/icon32"), app.devicePixelRatio()));
+    icon.addPixmap(resourcePicture(QStringLiteral("course/icon16"), app.devicePixelRatio()));
     QApplication::setWindowIcon(icon);
 
     RealPlatform real;

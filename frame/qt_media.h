@@ -1,14 +1,12 @@
 #pragma once
-#include "platform.h"
+#include "sound_part.h"
 
 #include <memory>
 
 namespace frame {
 
-// The machine's sound: the media commands and the beep, played through Qt Multimedia.
-class Sound : public Media, public Beeper {};
-
-// Makes no player yet: each sound file gets its player on its first play.
+// The machine's sound through Qt Multimedia; built into the sound module only. Makes no player
+// yet: each sound file gets its player on its first play.
 std::unique_ptr<Sound> makeQtSound();
 
 } // namespace frame

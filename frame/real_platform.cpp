@@ -1,9 +1,7 @@
 #include "platform.h"
-
-#include "qt_media.h"
+#include "sound_part.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
@@ -89,23 +87,6 @@ public:
 
 } // namespace
 
-QString findInProgramFolder(const QStringList& names)
-{
-    for (const QString& n : names)
-        if (n.isEmpty() || n.contains(u'/') || n.contains(u'\\') || n == u".." || n == u".")
-            return {};
-    const QDir dir(programFolder());
-    for (const QString& n : names)
-        if (QFileInfo fi(dir.filePath(n)); fi.isFile())
-            return fi.absoluteFilePath();
-    const QStringList entries = dir.entryList(QDir::Files);
-    for (const QString& n : names)
-        for (const QString& e : entries)
-            if (e.compare(n, Qt::CaseInsensitive) == 0)
-                return dir.filePath(e);
-    return {};
-}
-
 void LcgRandom::randomize(double seed)
 {
     // Mix the seed's bits into the 24-bit state.
@@ -121,17 +102,52 @@ float LcgRandom::next()
     return float(state_) / 16777216.0f;
 }
 
+namespace {
+// Step k of the generator from a state s is a_k s + c_k (modulo 2^24), with a_1 = a, c_1 = c,
+// a_k = a a_(k-1) and c_k = a c_(k-1) + c; eight such steps from one state do not wait on one
+// another, which makes a long run of fractions several times faster than one step after another.
+struct LcgJumps {
+    quint32 a[8], c[8];
+};
+constexpr LcgJumps lcgJumps()
+{
+    LcgJumps j{};
+    quint32 a = 1, c = 0;
+    for (int k = 0; k < 8; ++k) {
+        a = a * 0x43FD43FDu;
+        c = c * 0x43FD43FDu + 0xC39EC3u;
+        j.a[k] = a;
+        j.c[k] = c;
+    }
+    return j;
+}
+constexpr LcgJumps jumps = lcgJumps();
+} // namespace
+
+void LcgRandom::fill(float* out, int count)
+{
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const quint32 s = state_;
+        for (int k = 0; k < 8; ++k)
+            out[i + k] = float((jumps.a[k] * s + jumps.c[k]) & 0xFFFFFFu) / 16777216.0f;
+        state_ = (jumps.a[7] * s + jumps.c[7]) & 0xFFFFFFu;
+    }
+    for (; i < count; ++i)
+        out[i] = LcgRandom::next();
+}
+
 struct RealPlatform::Impl {
-    std::unique_ptr<Sound> sound = makeQtSound();
+    LazySound sound; // the media commands and the beep
     ProcessStarter starter;
     QtMessageBox messages;
     LcgRandom random;
     SystemClock clock;
     QtTimers timers;
-    Platform platform{.media = sound.get(),
+    Platform platform{.media = &sound,
                       .starter = &starter,
                       .messages = &messages,
-                      .beeper = sound.get(),
+                      .beeper = &sound,
                       .random = &random,
                       .clock = &clock,
                       .timers = &timers};

@@ -22,12 +22,16 @@ ScreenWindow::ScreenWindow(Screen& screen, const Form& form, const QString& capt
     else
         setFixedSize(client);
     if (!picture.isEmpty())
-        picture_ = resourcePicture(picture);
+        picture_ = sharedPicture(picture, devicePixelRatioF());
 }
 
 void ScreenWindow::closeByProgram()
 {
     closingByProgram_ = true;
+    std::vector<SharedPicture> shown{picture_};
+    for (const Picture* p : findChildren<Picture*>())
+        shown.push_back(p->shared());
+    keepUntilNextClose(std::move(shown));
     hide();
     deleteLater();
 }
@@ -37,13 +41,20 @@ void ScreenWindow::paintEvent(QPaintEvent* e)
     QPainter p(this);
     // Only the rectangles that need it: a clip of many holes (one per opaque control) makes
     // painting the whole window in one call slow.
-    const bool covered = !picture_.isNull() && !picture_.hasAlphaChannel() && picture_.width() >= width() &&
-                         picture_.height() >= height();
+    const QPixmap none;
+    const QPixmap& pm = picture_ ? *picture_ : none;
+    const QSizeF size = pm.deviceIndependentSize();
+    const bool covered = !pm.isNull() && !pm.hasAlphaChannel() && size.width() >= width() && size.height() >= height();
+    const qreal scale = pm.devicePixelRatio();
     for (const QRect& r : e->region()) {
         if (!covered)
             p.fillRect(r, back_);
-        if (!picture_.isNull())
-            drawPixmapInBands(p, r.topLeft(), picture_, r); // own size, cut off at the edges
+        if (pm.isNull())
+            continue;
+        if (scale == 1) // own size, cut off at the edges
+            drawPixmapInBands(p, r.topLeft(), pm, r);
+        else // the source in the picture's own pixels
+            p.drawPixmap(r.topLeft(), pm, QRectF(QPointF(r.topLeft()) * scale, QSizeF(r.size()) * scale));
     }
 }
 

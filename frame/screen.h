@@ -35,7 +35,7 @@ protected:
 private:
     Screen& screen_;
     QColor back_;
-    QPixmap picture_;
+    SharedPicture picture_;
     bool closingByProgram_ = false;
     bool centred_ = false;     // the program places it, in the middle of the screen
     bool framed_ = false;      // the window manager has framed it

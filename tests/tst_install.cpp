@@ -1,6 +1,6 @@
-// Installing the program set: the nine programs and their sound files in one folder, the
-// launcher's desktop entry and icons, and from the installed folder the launcher starts the
-// course program.
+// Installing the program set: the nine programs, their sound module and their sound files in
+// one folder, the launcher's desktop entry and icons; from the installed folder the launcher
+// starts the course program and sounds play.
 #include "support.h"
 
 #include <QApplication>
@@ -45,6 +45,33 @@ int pressTurkmenStart(int argc, char** argv)
     return ends == 1 && messages.texts.isEmpty() ? 0 : 1;
 }
 
+// Run as a copy of this test inside the installed folder: a sound file, music and the beep on
+// the machine's own sound. Ends with 0 when the sound module beside it played them without a
+// word of a missing module or file.
+int playSounds(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    static QStringList missing;
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (text.startsWith(QLatin1String("no sound")) || text.startsWith(QLatin1String("media:")))
+            missing << text;
+    });
+    RealPlatform real;
+    real.platform().media->execute(QStringLiteral("play dogri.wav"));
+    real.platform().media->execute(QStringLiteral("play 1.mp3"));
+    real.platform().beeper->beep();
+    QTest::qWait(100);
+    real.platform().media->execute(QStringLiteral("close 1.mp3"));
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    const bool loaded = maps.open(QIODevice::ReadOnly) &&
+                        maps.readAll().contains(QDir(QCoreApplication::applicationDirPath()).filePath("libframe_sound").toUtf8());
+    if (!loaded)
+        std::fprintf(stderr, "the sound module beside the program was not loaded\n");
+    for (const QString& m : missing)
+        std::fprintf(stderr, "%s\n", qPrintable(m));
+    return loaded && missing.isEmpty() ? 0 : 1;
+}
+
 } // namespace
 
 class InstallTest : public QObject {
@@ -75,6 +102,18 @@ private slots:
         QVERIFY(!sounds.isEmpty());
         for (const QString& sound : sounds)
             QVERIFY2(QFileInfo(folder_.filePath(sound)).isFile(), qPrintable(sound));
+    }
+
+    // An installed program finds its sound module and its sound files beside it.
+    void soundsPlay()
+    {
+        const QString probe = folder_.filePath("sound_probe");
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), probe));
+        QProcess player;
+        player.setProcessChannelMode(QProcess::ForwardedChannels);
+        player.start(probe, {"--play-sounds"});
+        QVERIFY(player.waitForFinished(30000));
+        QCOMPARE(player.exitCode(), 0);
     }
 
     // The desktop shows the launcher with its icon and starts it from the installed folder.
@@ -124,6 +163,8 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "--press-turkmen-start") == 0)
         return pressTurkmenStart(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--play-sounds") == 0)
+        return playSounds(argc, argv);
     QApplication app(argc, argv);
     InstallTest test;
     return QTest::qExec(&test, argc, argv);

@@ -1,9 +1,12 @@
 // Prints, for every registered screen, the median time to load and show it and to close it,
-// and marks each screen that takes longer than its budget to load and show.
+// and marks each screen that takes longer than its budget to load and show; then, for every
+// course screen that draws its examples, the median and the worst time of 1000 presses of its
+// again button with the real random generator, marking a worst press longer than one frame.
 #include "fake_platform.h"
 #include "program.h"
 #include "screen.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -12,11 +15,58 @@
 
 namespace {
 constexpr double budgetMs = 2.0;
+constexpr double frameMs = 16.0; // the heaviest click, a draw, stays within one frame
 
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// The row of a design with that role ("start", "again"), or the empty text.
+QString withRole(const frame::Design& d, const char* role)
+{
+    for (const frame::Ctl& c : d.controls)
+        if (c.role == QLatin1String(role))
+            return c.name;
+    return {};
+}
+
+// Presses each drawing screen's again button 1000 times, after its start button, and prints
+// the median and the worst press; returns the worst press of all, in milliseconds.
+double drawPresses(const frame::Edition& e)
+{
+    frame::FakePlatform fakes;
+    frame::LcgRandom random;
+    frame::Platform platform = fakes.platform();
+    platform.random = &random;
+    frame::Program program(e, platform);
+    double worstOfAll = 0;
+    std::printf("\n%-16s %-8s %10s %10s\n", "edition", "screen", "again ms", "worst ms");
+    for (const QString& name : frame::registeredScreens(e.program)) {
+        frame::Screen& s = program.screen(name);
+        const QString again = withRole(s.design(), "again"), start = withRole(s.design(), "start");
+        if (again.isEmpty())
+            continue;
+        s.show();
+        if (!start.isEmpty())
+            qobject_cast<QAbstractButton*>(s.control(start))->click();
+        auto* button = qobject_cast<QAbstractButton*>(s.control(again));
+        std::vector<double> presses;
+        for (int i = 0; i < 1000; ++i) {
+            QElapsedTimer t;
+            t.start();
+            button->click();
+            presses.push_back(t.nsecsElapsed() / 1e6);
+        }
+        const double worst = *std::max_element(presses.begin(), presses.end());
+        worstOfAll = std::max(worstOfAll, worst);
+        std::printf("%-16s %-8s %10.3f %10.3f%s\n", qPrintable(e.name), qPrintable(name), median(presses), worst,
+                    worst > frameMs ? "  over one frame" : "");
+        s.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return worstOfAll;
 }
 } // namespace
 
@@ -57,5 +107,9 @@ int main(int argc, char** argv)
         }
     }
     std::printf("slowest median show: %.2f ms; %d screens over the %.0f ms budget\n", worst, over, budgetMs);
+    double worstPress = 0;
+    for (const frame::Edition* e : frame::editionsOf(QStringLiteral("course")))
+        worstPress = std::max(worstPress, drawPresses(*e));
+    std::printf("slowest press of again: %.2f ms%s\n", worstPress, worstPress > frameMs ? "  over one frame" : "");
     return 0;
 }

@@ -1,7 +1,8 @@
 // Pictures of the addition exercises: the coloured digits that choose an operand, the dot cards,
 // the fish of the picture sums, the big bird, the headings of the worked examples, the titles
 // of the table and of the make-ten wheel, and the clownfish and shark that say right or wrong.
-// The subtraction screens take the digits, the fish, the bird and the example heading as well.
+// The subtraction screens take the digits, the fish, the bird, the example heading, and the
+// clownfish and shark as well.
 #include "assetgen.h"
 #include "paint.h"
 
@@ -307,4 +308,9 @@ REGISTER_ASSETS
         addPicture("course/verdict_shark_" + code, 378, 94, Png,
                    [&t](QPainter& p, int W, int H) { verdictShark(p, W, H, u(t.wrong)); });
     }
+    // the clownfish and the shark of the Russian subtraction screen speak in Latin letters
+    addPicture("course/verdict_clownfish_latin", 369, 94, Png,
+               [](QPainter& p, int W, int H) { verdictClownfish(p, W, H, QStringLiteral("DURIS")); });
+    addPicture("course/verdict_shark_latin", 378, 94, Png,
+               [](QPainter& p, int W, int H) { verdictShark(p, W, H, QStringLiteral("NADURIS")); });
 }

@@ -2,6 +2,7 @@
 // the cups, the verdict animals with each edition's word, counter headings, titles and
 // decorations.
 #include "assetgen.h"
+#include "edition_texts.h"
 #include "paint.h"
 
 #include <QPainterPath>
@@ -214,26 +215,27 @@ PICTURE("course/flamingo", 142, 186, Png)
 {
     flamingo(p, W, H);
 }
-// counter headings of the Turkmen edition
+// Counter headings of the Turkmen edition: the words that the other editions show as the
+// heading labels' captions.
 PICTURE("course/heading_right_blue", 213, 43, Png)
 {
-    heading(p, W, H, u("Dogry jogaplar"), QColor(20, 60, 230));
+    heading(p, W, H, editionText("course", "tk", "Form4", "Label5"), QColor(20, 60, 230));
 }
 PICTURE("course/heading_right_yellow", 213, 43, Png)
 {
-    heading(p, W, H, u("Dogry jogaplar"), QColor(255, 220, 0));
+    heading(p, W, H, editionText("course", "tk", "Form4", "Label5"), QColor(255, 220, 0));
 }
 PICTURE("course/heading_wrong_red", 213, 43, Png)
 {
-    heading(p, W, H, u("Ýalňyş jogaplar"), QColor(225, 20, 20));
+    heading(p, W, H, editionText("course", "tk", "Form4", "Label7"), QColor(225, 20, 20));
 }
 PICTURE("course/heading_total_green", 213, 43, Png)
 {
-    heading(p, W, H, u("Bütin wezipeler"), QColor(0, 160, 0));
+    heading(p, W, H, editionText("course", "tk", "Form4", "Label9"), QColor(0, 160, 0));
 }
 PICTURE("course/heading_total_pink", 213, 43, Png)
 {
-    heading(p, W, H, u("Bütin wezipeler"), QColor(240, 90, 170));
+    heading(p, W, H, editionText("course", "tk", "Form4", "Label9"), QColor(240, 90, 170));
 }
 
 REGISTER_ASSETS

@@ -4,6 +4,7 @@
 // The flower and the branch are each drawn once in the screen's own pixel coordinates and cut
 // into their parts by the rectangles the screens use, so the parts meet where they are shown.
 #include "assetgen.h"
+#include "edition_texts.h"
 #include "frame/geometry.h"
 #include "paint.h"
 #include "puzzles/gymnastics/branch_parts.h"
@@ -466,28 +467,21 @@ PICTURE("puzzle/verdict_cloud", 227, 88, Png)
 
 // ------------------------------------------------------------------ titles
 
+// The tasks' titles. The sheets' names and the finger sum's title are their windows' captions.
 struct Titles {
     const char* code;
-    const char* flower; // the sheets' names, as their windows show them
-    const char* spring;
-    const char* summer;
-    const char* autumn;
-    const char* odd; // the tasks
+    const char* odd;
     const char* even;
     const char* pyramid;
     const char* extra;
-    const char* fingers;
 };
 
 const Titles kTitles[] = {
-    {"tk", "Gul", "Galkynys", "Tomus", "Son", "Najubut sanlary doldurarsynyz", "Jubut sanlary doldurarsynyz",
-     "Pirampdyan doldurarsynyz", "Artyk sanlaryn agtaryp taparsynyz", "Kelvora gimnastikasi"},
-    {"qq", "Gul", "Bahar", "Jaz", "Guz", "Taq sanlardi toltiriw", "Jup sanlardi toltiriw", "Piramidani toltiriw",
-     "Artiqsha sandi tabiw", "Kelvoraliq gimnastika"},
-    {"kz", "Гул", "Бахар", "Жаз", "Гуз", "Так сандарды толтырын", "Жуп сандарды толтырын", "Пирамиданы толтырын",
-     "Артыкша санды табу", "Келворалык гимнастика"},
-    {"ru", "Цветок", "Весна", "Лето", "Осень", "Заполните нечётные числа", "Заполните чётные числа",
-     "Заполните пирамиду", "Найдите лишнее число", "Келворская гимнастика"},
+    {"tk", "Najubut sanlary doldurarsynyz", "Jubut sanlary doldurarsynyz", "Pirampdyan doldurarsynyz",
+     "Artyk sanlaryn agtaryp taparsynyz"},
+    {"qq", "Taq sanlardi toltiriw", "Jup sanlardi toltiriw", "Piramidani toltiriw", "Artiqsha sandi tabiw"},
+    {"kz", "Так сандарды толтырын", "Жуп сандарды толтырын", "Пирамиданы толтырын", "Артыкша санды табу"},
+    {"ru", "Заполните нечётные числа", "Заполните чётные числа", "Заполните пирамиду", "Найдите лишнее число"},
 };
 
 // A sheet's name in green letters, on a light grey field or on the page itself.
@@ -526,22 +520,29 @@ REGISTER_ASSETS
         const auto name = [&code](const char* stem) {
             return QStringLiteral("gym/%1_%2").arg(QLatin1String(stem), code);
         };
-        const auto sheet = [](const char* words, bool field) {
-            return [words, field](QPainter& p, int W, int H) { sheetTitle(p, W, H, QString::fromUtf8(words), field); };
+        const auto sheet = [&t](const char* screen, bool field) {
+            return [code = t.code, screen, field](QPainter& p, int W, int H) {
+                sheetTitle(p, W, H, editionText("puzzle", code, screen), field);
+            };
         };
         const auto task = [](const char* words) {
             return [words](QPainter& p, int W, int H) { taskTitle(p, W, H, QString::fromUtf8(words)); };
         };
+        const auto caption = [&t](const char* screen) {
+            return [code = t.code, screen](QPainter& p, int W, int H) {
+                taskTitle(p, W, H, editionText("puzzle", code, screen));
+            };
+        };
         const bool tk = code == QLatin1String("tk"), qq = code == QLatin1String("qq"), ru = code == QLatin1String("ru");
-        addPicture(name("title_flower"), 198, 71, Png, sheet(t.flower, true));
-        addPicture(name("title_spring"), tk ? 227 : 198, 71, Png, sheet(t.spring, false));
-        addPicture(name("title_summer"), 198, 71, Png, sheet(t.summer, false));
-        addPicture(name("title_autumn"), 198, 71, Png, sheet(t.autumn, false));
+        addPicture(name("title_flower"), 198, 71, Png, sheet("Form19", true));
+        addPicture(name("title_spring"), tk ? 227 : 198, 71, Png, sheet("Form23", false));
+        addPicture(name("title_summer"), 198, 71, Png, sheet("Form24", false));
+        addPicture(name("title_autumn"), 198, 71, Png, sheet("Form25", false));
         addPicture(name("title_odd"), qq ? 302 : 369, qq ? 38 : 43, Png, task(t.odd));
         addPicture(name("title_even"), qq ? 302 : 369, qq ? 38 : 43, Png, task(t.even));
         addPicture(name("title_pyramid"), tk ? 529 : 454, 57, Png, task(t.pyramid));
         addPicture(name("title_extra"), tk ? 756 : ru ? 510 : 454, 57, Png, task(t.extra));
-        addPicture(name("title_fingers"), ru ? 567 : 529, 57, Png, task(t.fingers));
+        addPicture(name("title_fingers"), ru ? 567 : 529, 57, Png, caption("Form29"));
     }
 }
 

@@ -2,9 +2,14 @@
 // sound, and writes the resource lists that the build compiles into the programs.
 #include "assetgen.h"
 #include "assetgen_config.h"
+#include "frame/design.h"
+#include "frame/edition.h"
+#include "frame/geometry.h"
+#include "frame/raw_pixels.h"
 #include "paint.h"
 #include "synth.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +19,10 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <mutex>
+#include <thread>
 
 namespace assetgen {
 
@@ -41,13 +49,14 @@ void addSound(const QString& fileName, SoundFn make, SoundPlace place)
 }
 
 namespace {
-// The spoken name of the picture being drawn.
+// The spoken name of the picture that this thread is drawing; null while it draws a picture's
+// 2x form, so that each picture's names are taken once.
 struct SpokenName {
     QString words; // drawn so far
     QString given; // from spokenAs()
     std::vector<std::pair<QString, QString>> byLanguage;
 };
-SpokenName* drawing = nullptr;
+thread_local SpokenName* drawing = nullptr;
 } // namespace
 
 void spokenAs(const QString& name)
@@ -162,59 +171,131 @@ void checkNames()
 // language.
 using SpokenNames = std::vector<std::pair<QString, QString>>;
 
-// Draws a picture; its spoken names go to `spoken`.
-QImage drawPicture(const PictureDef& def, SpokenNames& spoken)
+// A picture drawn at `scale` times its size: the same drawing, on a painter scaled up. Its spoken
+// names go to `spoken` unless that is null.
+QImage drawPicture(const PictureDef& def, int scale, SpokenNames* spoken)
 {
-    QImage image(def.width, def.height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(def.width * scale, def.height * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(def.format == Jpeg ? Qt::white : Qt::transparent);
     {
         SpokenName name;
-        drawing = &name;
+        drawing = spoken ? &name : nullptr;
         QPainter p(&image);
         p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        if (scale != 1)
+            p.scale(scale, scale);
         def.paint(p, def.width, def.height);
         drawing = nullptr;
-        const QString own = name.given.isEmpty() ? name.words.replace(QLatin1Char('|'), QLatin1Char(' ')) : name.given;
-        if (!own.isEmpty())
-            spoken.emplace_back(def.name, own);
-        for (const auto& [code, words] : name.byLanguage)
-            spoken.emplace_back(def.name + QLatin1Char('@') + code, words);
+        if (spoken) {
+            const QString own =
+                name.given.isEmpty() ? name.words.replace(QLatin1Char('|'), QLatin1Char(' ')) : name.given;
+            if (!own.isEmpty())
+                spoken->emplace_back(def.name, own);
+            for (const auto& [code, words] : name.byLanguage)
+                spoken->emplace_back(def.name + QLatin1Char('@') + code, words);
+        }
     }
     if (def.format == Jpeg || fullyOpaque(image))
         return image.convertToFormat(QImage::Format_RGB32);
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-void writePictures(const QString& outDir)
+QByteArray encoded(const QImage& image, Format format)
 {
-    std::vector<const PictureDef*> sorted;
-    for (const PictureDef& def : pictures())
-        sorted.push_back(&def);
-    std::sort(sorted.begin(), sorted.end(), [](const PictureDef* a, const PictureDef* b) { return a->name < b->name; });
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const bool saved = format == Jpeg ? image.save(&buffer, "JPEG", 92) : image.save(&buffer, "PNG");
+    return saved ? bytes : QByteArray();
+}
 
-    QString qrc;
-    QTextStream qrcOut(&qrc);
-    qrcOut << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
-    QString manifest;
-    QTextStream manifestOut(&manifest);
-    SpokenNames spoken;
+// A picture that covers a window's whole client area is a window background. It keeps its own
+// size: a window that can grow shows more of it.
+bool isBackground(const PictureDef& def)
+{
+    const frame::Form window;
+    return def.width >= frame::px(window.width) && def.height >= frame::px(window.height);
+}
 
-    for (const PictureDef* def : sorted) {
-        const QString relative = QStringLiteral("pictures/%1.%2").arg(def->name, extensionOf(def->format));
-        const QString path = outDir + QLatin1Char('/') + relative;
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        const QImage image = drawPicture(*def, spoken);
-        const bool saved = def->format == Jpeg ? image.save(path, "JPEG", 92) : image.save(path, "PNG");
-        if (!saved)
-            fail(QStringLiteral("cannot save %1").arg(path));
-        qrcOut << "  <file alias=\"" << xmlEscaped(def->name) << "\">" << xmlEscaped(relative) << "</file>\n";
-        manifestOut << def->name << ' ' << def->width << ' ' << def->height << ' ' << extensionOf(def->format) << '\n';
+// Resource stem of a picture at a scale: "course/badge", "course/badge@2x".
+QString stemOf(const PictureDef& def, int scale)
+{
+    return scale == 1 ? def.name : def.name + QStringLiteral("@2x");
+}
+
+QString rawPath(const PictureDef& def, int scale)
+{
+    return QStringLiteral("raw/%1.raw").arg(stemOf(def, scale));
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        error = QStringLiteral("cannot write %1").arg(path);
+}
+
+// Draws one picture at one scale and writes the raw pixels that the programs show: for a Jpeg
+// picture, the pixels its JPEG file gives. The 1x form is also written as a picture file, to
+// look at.
+QString writePicture(const QString& outDir, const PictureDef& def, int scale, SpokenNames* spoken)
+{
+    QImage image = drawPicture(def, scale, spoken);
+    QString error;
+    if (def.format == Jpeg || scale == 1) {
+        const QByteArray file = encoded(image, def.format);
+        if (file.isEmpty())
+            return QStringLiteral("cannot encode %1").arg(stemOf(def, scale));
+        if (scale == 1)
+            writeBytes(QStringLiteral("%1/pictures/%2.%3").arg(outDir, def.name, extensionOf(def.format)), file, error);
+        if (def.format == Jpeg)
+            image = QImage::fromData(file);
     }
-    qrcOut << "</qresource>\n</RCC>\n";
-    qrcOut.flush();
-    manifestOut.flush();
-    writeFile(outDir + QStringLiteral("/pictures.txt"), manifest.toUtf8());
-    writeFile(outDir + QStringLiteral("/pictures.qrc"), qrc.toUtf8());
+    writeBytes(outDir + QLatin1Char('/') + rawPath(def, scale), frame::rawpixels::encode(image), error);
+    return error;
+}
+
+// Runs job(0) .. job(count - 1) on every core; the first error stops the generator.
+void runInParallel(int count, const std::function<QString(int)>& job)
+{
+    std::atomic<int> next{0};
+    std::mutex lock;
+    QString error;
+    const int threads = std::max(1, std::min<int>(count, int(std::thread::hardware_concurrency())));
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t)
+        workers.emplace_back([&] {
+            for (int i = next++; i < count; i = next++) {
+                const QString e = job(i);
+                if (!e.isEmpty()) {
+                    const std::lock_guard<std::mutex> g(lock);
+                    if (error.isEmpty())
+                        error = e;
+                }
+            }
+        });
+    for (std::thread& w : workers)
+        w.join();
+    if (!error.isEmpty())
+        fail(error);
+}
+
+void writeQrc(const QString& path, const QStringList& entries)
+{
+    QString qrc;
+    QTextStream out(&qrc);
+    out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n"
+        << entries.join(QString()) << "</qresource>\n</RCC>\n";
+    out.flush();
+    writeFile(path, qrc.toUtf8());
+}
+
+// The spoken names of all pictures as a source file that the programs compile in.
+void writePictureNames(const QString& outDir, const std::vector<SpokenNames>& spokenOf)
+{
+    SpokenNames spoken;
+    for (const SpokenNames& names : spokenOf)
+        spoken.insert(spoken.end(), names.begin(), names.end());
     // In byte order of the picture names, which the programs search.
     std::sort(spoken.begin(), spoken.end(),
               [](const auto& a, const auto& b) { return a.first.toUtf8() < b.first.toUtf8(); });
@@ -229,6 +310,54 @@ void writePictures(const QString& outDir)
                   names +
                   "    {nullptr, nullptr}};\n"
                   "} // namespace assets\n");
+}
+
+// Every picture is made at its own size and at twice its size ("<name>@2x") for scaled displays,
+// as raw pixels that the programs show without decoding (frame/raw_pixels.h), all under
+// ":/pictures/". Window backgrounds go to resources of their own, the rest to two more (one per
+// scale), so the pictures a program shows at its own scale lie together.
+void writePictures(const QString& outDir)
+{
+    std::vector<const PictureDef*> sorted;
+    for (const PictureDef& def : pictures())
+        sorted.push_back(&def);
+    std::sort(sorted.begin(), sorted.end(), [](const PictureDef* a, const PictureDef* b) { return a->name < b->name; });
+
+    for (const PictureDef* def : sorted)
+        for (const QString& file : {rawPath(*def, 1), QStringLiteral("pictures/") + def->name})
+            QDir().mkpath(QFileInfo(outDir + QLatin1Char('/') + file).absolutePath());
+    // Edition texts are looked up from every thread: settle any first-use work before.
+    (void)frame::editions().front().text(QString(), QString());
+    // Each picture's spoken names come from its 1x draw, into a slot of its own.
+    std::vector<SpokenNames> spokenOf(sorted.size());
+    runInParallel(int(sorted.size()) * 2, [&](int i) {
+        const size_t k = size_t(i / 2);
+        return i % 2 ? writePicture(outDir, *sorted[k], 2, nullptr)
+                     : writePicture(outDir, *sorted[k], 1, &spokenOf[k]);
+    });
+
+    QStringList entries[2][2]; // [background][scale 2]
+    QString manifest;
+    QTextStream manifestOut(&manifest);
+    int backgrounds = 0;
+    for (const PictureDef* def : sorted) {
+        const bool background = isBackground(*def);
+        backgrounds += background;
+        for (int scale : {1, 2})
+            entries[background][scale == 2]
+                << QStringLiteral("  <file alias=\"%1\">%2</file>\n")
+                       .arg(xmlEscaped(stemOf(*def, scale)), xmlEscaped(rawPath(*def, scale)));
+        manifestOut << def->name << ' ' << def->width << ' ' << def->height << ' ' << extensionOf(def->format)
+                    << (background ? " background" : "") << '\n';
+    }
+    manifestOut.flush();
+    writeFile(outDir + QStringLiteral("/pictures.txt"), manifest.toUtf8());
+    writeQrc(outDir + QStringLiteral("/pictures.qrc"), entries[0][0]);
+    writeQrc(outDir + QStringLiteral("/pictures2x.qrc"), entries[0][1]);
+    writeQrc(outDir + QStringLiteral("/backgrounds.qrc"), entries[1][0]);
+    writeQrc(outDir + QStringLiteral("/backgrounds2x.qrc"), entries[1][1]);
+    writePictureNames(outDir, spokenOf);
+    std::printf("assetgen: %zu pictures, %d of them window backgrounds, each also at 2x\n", sorted.size(), backgrounds);
 }
 
 void encodeMp3(const QString& wavPath, const QString& mp3Path)
@@ -291,11 +420,11 @@ int main(int argc, char** argv)
 
     paint::loadFonts();
     checkNames();
-    for (const char* sub : {"pictures", "sounds", "sounds_src", "sounds_internal"})
+    for (const char* sub : {"pictures", "raw", "sounds", "sounds_src", "sounds_internal"})
         QDir(outDir + QLatin1Char('/') + QLatin1String(sub)).removeRecursively();
 
     writePictures(outDir);
     writeSounds(outDir);
-    std::printf("assetgen: %zu pictures, %zu sounds\n", assetgen::pictures().size(), assetgen::sounds().size());
+    std::printf("assetgen: %zu sounds\n", assetgen::sounds().size());
     return 0;
 }

@@ -4,6 +4,7 @@
 // paper are the course's; the sun and the cloud of the grid memory are the gymnastics
 // screens'.
 #include "assetgen.h"
+#include "edition_texts.h"
 #include "paint.h"
 
 #include <QLinearGradient>
@@ -48,27 +49,28 @@ void titleWords(QPainter& p, int W, int H, const QString& text, const QColor& co
 struct Title {
     const char* name;
     int width, height;
-    const char* words;
+    const char* screen; // whose window caption the title repeats
     QColor colour;
     // Pixels at either end that some screen shows outside its window: the words keep clear.
     int cutLeft = 0, cutRight = 0;
 };
 
-// The memory banner shows the section's words, the square and extremes titles their screen's.
+// The memory banner shows the section menu's caption, the square and extremes titles their
+// screen's.
 const Title kTitles[] = {
-    {"memory/banner_tk", 839, 68, "Gormek yadnin saklamak turgenlesiky", titleBlue, 48, 31},
-    {"memory/banner_qq", 624, 71, "Korip este saqlaw shinigiwi", titleGreen},
-    {"memory/banner_kz", 624, 71, "Корип есте сактау шыныгуы", titleGreen},
-    {"memory/banner_ru", 680, 71, "Тренирока зрительной памяти", titleBlue},
-    {"square/title_tk", 425, 71, "Jadyly kwadrat", titleGreen},
-    {"square/title_qq", 425, 71, "Zumbakor kvadrat", titleGreen},
-    {"square/title_kz", 482, 71, "Зумбакор квадрат", titleGreen},
-    {"square/title_ru", 517, 65, "Магический квадрат", titleGreen},
-    {"extremes/title_tk", 567, 71, "Hut uly we hut kici", titleGreen},
-    {"extremes/title_qq", 567, 71, "En ulken, en kishi", titleGreen},
-    {"extremes/title_kz", 567, 71, "Ен улкен, ен кишиси", titleGreen},
-    {"extremes/title_ru", 794, 71, "Самое большое и самое маленькое", titleGreen},
+    {"memory/banner_tk", 839, 68, "Form16", titleBlue, 48, 31}, {"memory/banner_qq", 624, 71, "Form16", titleGreen},
+    {"memory/banner_kz", 624, 71, "Form16", titleGreen},        {"memory/banner_ru", 680, 71, "Form16", titleBlue},
+    {"square/title_tk", 425, 71, "Form9", titleGreen},          {"square/title_qq", 425, 71, "Form9", titleGreen},
+    {"square/title_kz", 482, 71, "Form9", titleGreen},          {"square/title_ru", 517, 65, "Form9", titleGreen},
+    {"extremes/title_tk", 567, 71, "Form11", titleGreen},       {"extremes/title_qq", 567, 71, "Form11", titleGreen},
+    {"extremes/title_kz", 567, 71, "Form11", titleGreen},       {"extremes/title_ru", 794, 71, "Form11", titleGreen},
 };
+
+// The language code at the end of a picture name.
+QByteArray codeOf(const char* name)
+{
+    return QByteArray(name).right(2);
+}
 
 void shapeStyle(QPainter& p, const QRectF& box, const QColor& colour)
 {
@@ -117,13 +119,15 @@ PICTURE("extremes/heading_right", 227, 43, Png)
     s.outline = darker(QColor(20, 60, 230), 200);
     s.outlineWidth = 0.8;
     s.minSqueeze = 0.7;
-    fitText(p, QRectF(2, 3, W - 4, H - 6), u("Dogry jogaplar"), s);
+    // the words of the other editions' heading label
+    fitText(p, QRectF(2, 3, W - 4, H - 6), editionText("puzzle", "tk", "Form11", "Label7"), s);
 }
 
 REGISTER_ASSETS
 {
     for (const Title& t : kTitles)
         addPicture(u(t.name), t.width, t.height, Png, [&t](QPainter& p, int W, int H) {
-            titleWords(p, W, H, u(t.words), t.colour, t.cutLeft, t.cutRight);
+            titleWords(p, W, H, editionText("puzzle", codeOf(t.name).constData(), t.screen), t.colour, t.cutLeft,
+                       t.cutRight);
         });
 }

@@ -103,8 +103,12 @@ struct Letters {
     std::vector<QPainterPath> each; // blanks left out
 };
 
-Letters buildLetters(const QString& text, const QFont& f)
+Letters buildLetters(const QString& text, const QFont& kerned)
 {
+    // Without kerning each letter stands where the whole line puts it, so a letter's fill and
+    // the line's outline meet also in pairs such as "Ta".
+    QFont f = kerned;
+    f.setKerning(false);
     Letters out;
     out.all.addText(0, 0, f, text);
     const QFontMetricsF fm(f);
@@ -1175,6 +1179,29 @@ void dog(QPainter& p, const QRectF& box, const QColor& fur, bool facingRight)
     mouth.quadTo(58, 49, 58, 40);
     mouth.quadTo(58, 49, 65, 43);
     p.drawPath(mouth);
+}
+
+// ---------------------------------------------------------------- toys
+
+void ball(QPainter& p, const QRectF& box, const QColor& a, const QColor& b)
+{
+    Unit unit(p, box, 100, 100);
+    const QPointF c(50, 50);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 6; ++i) {
+        p.setBrush(i % 2 ? a : (i == 2 ? QColor(255, 215, 20) : b));
+        p.drawPie(QRectF(5, 5, 90, 90), i * 60 * 16, 60 * 16);
+    }
+    QRadialGradient g(c, 45, QPointF(34, 30));
+    g.setColorAt(0, QColor(255, 255, 255, 150));
+    g.setColorAt(0.5, QColor(255, 255, 255, 0));
+    g.setColorAt(1, QColor(0, 0, 0, 60));
+    p.setBrush(g);
+    p.setPen(outlinePen(QColor(60, 60, 70), 2.5));
+    p.drawEllipse(c, 45, 45);
+    p.setBrush(Qt::white);
+    p.setPen(outlinePen(QColor(60, 60, 70), 1.5));
+    p.drawEllipse(c, 8, 8);
 }
 
 } // namespace paint

@@ -151,4 +151,8 @@ std::vector<QRectF> groupCells(const QRectF& box, int count, int rows);
 // A shaggy dog sitting and looking at the viewer.
 void dog(QPainter& p, const QRectF& box, const QColor& fur = QColor(160, 105, 55), bool facingRight = true);
 
+// ---------------------------------------------------------------- toys
+// A shiny ball of six segments in two colours and yellow.
+void ball(QPainter& p, const QRectF& box, const QColor& a, const QColor& b);
+
 } // namespace paint

@@ -1,7 +1,10 @@
 // Pictures of the puzzle program's menus: the title banners, the five section bars of
 // the main menu, the section titles, the figure word, the place pictures and the
 // decorations (sun, swan, ducks, ducklings). The digits and the birds are the course's.
+// The title phrase, the section titles and the section bars repeat window captions and draw
+// the captions' own words.
 #include "assetgen.h"
+#include "edition_texts.h"
 #include "paint.h"
 
 #include <QLinearGradient>
@@ -14,13 +17,9 @@ namespace {
 
 struct PuzzleTexts {
     const char* code;
-    const char* banner;      // the course program's name
-    const char* titlePhrase; // nullptr: the edition shows none
-    const char* bars[5];     // the main menu's section bars, number included
-    const char* rebus;       // section titles
-    const char* memory;
-    const char* square;
-    const char* gymnastics;
+    const char* banner;  // the course program's name
+    bool titlePhrase;    // the edition shows its main menu's caption as a title phrase
+    const char* numbers; // the word for numbers, which the first section bar adds to its target's caption
     const char* figures; // the word on the figure memory entry
     const char* region;  // place pictures: neutral words only
     const char* city;
@@ -28,63 +27,32 @@ struct PuzzleTexts {
 };
 
 const PuzzleTexts kTexts[] = {
-    {"tk",
-     "Kelvora",
-     nullptr,
-     {"1. Hut uly we hut kiçi sanlar", "2. Görmek ýadyňy saklamak türgenleşigi", "3. Jadylaýan rebus",
-      "4. Akyl gimnastikasy", "5. Jadyly kwadrat"},
-     "Jadylaýan rebus",
-     "Görmek ýadyňy saklamak türgenleşigi",
-     "Jadyly kwadrat",
-     "Akyl gimnastikasy",
-     "Şekiller",
-     "Welaýat we etrap",
-     "Şäher",
-     "Mekdep"},
-    {"qq",
-     "Kelvora",
-     "Zumbakor matematika",
-     {"1. Eń úlken, eń kishi sanlar", "2. Kórip este saqlaw shınıǵıwı", "3. Zumbakor rebus", "4. Aqılıy gimnastika",
-      "5. Zumbakor kvadrat"},
-     "Zumbakor rebus",
-     "Kórip este saqlaw shınıǵıwı",
-     "Zumbakor kvadrat",
-     "Aqılıy gimnastika",
-     "Figuralar",
-     "Walayat hám rayon",
-     "Qala",
-     "Mektep"},
-    {"kz",
-     "Келвора",
-     "Зумбакор математика",
-     {"1. Ең үлкен, ең кіші сандар", "2. Көріп есте сақтау шынығуы", "3. Зумбакор ребус", "4. Ақылды гимнастика",
-      "5. Зумбакор квадрат"},
-     "Зумбакор ребус",
-     "Көріп есте сақтау шынығуы",
-     "Зумбакор квадрат",
-     "Ақылды гимнастика",
-     "Фигуралар",
-     "Облыс және аудан",
-     "Қала",
-     "Мектеп"},
-    {"ru",
-     "Келвора",
-     "Волшебная математика",
-     {"1. Самое большое и самое маленькое число", "2. Тренировка зрительной памяти", "3. Волшебный ребус",
-      "4. Мозговая тренировка", "5. Магический квадрат"},
-     "Волшебный ребус",
-     "Тренировка зрительной памяти",
-     "Магический квадрат",
-     "Мозговая тренировка",
-     "Фигуры",
-     "Область и район",
-     "Город",
-     "Школа"},
+    {"tk", "Kelvora", false, "sanlar", "Şekiller", "Welaýat we etrap", "Şäher", "Mekdep"},
+    {"qq", "Kelvora", true, "sanlar", "Figuralar", "Walayat hám rayon", "Qala", "Mektep"},
+    {"kz", "Келвора", true, "сандар", "Фигуралар", "Облыс және аудан", "Қала", "Мектеп"},
+    {"ru", "Келвора", true, "число", "Фигуры", "Область и район", "Город", "Школа"},
 };
+
+// The screens that the main menu's bars 1 to 5 open.
+const char* const kBarTargets[] = {"Form11", "Form16", "Form4", "Form27", "Form26"};
 
 QString u(const char* text)
 {
     return QString::fromUtf8(text);
+}
+
+// A window caption of the edition's puzzle program.
+QString caption(const PuzzleTexts& t, const char* screen)
+{
+    return editionText("puzzle", t.code, screen);
+}
+
+// The words of a section bar: its number, a point and its target's caption.
+QString barWords(const PuzzleTexts& t, int k)
+{
+    if (k == 0)
+        return QStringLiteral("1. %1 %2").arg(caption(t, kBarTargets[0]), u(t.numbers));
+    return QStringLiteral("%1. %2").arg(k + 1).arg(caption(t, kBarTargets[k]));
 }
 
 QString name(const char* stem, const char* code)
@@ -324,19 +292,20 @@ REGISTER_ASSETS
                    [&t](QPainter& p, int W, int H) { bannerPicture(p, W, H, u(t.banner)); });
         if (t.titlePhrase)
             addPicture(name("phrase", t.code), big ? 567 : 517, big ? 71 : 65, Png,
-                       [&t](QPainter& p, int W, int H) { sectionTitle(p, W, H, u(t.titlePhrase), 0); });
+                       [&t](QPainter& p, int W, int H) { sectionTitle(p, W, H, caption(t, "Form12"), 0); });
         for (int k = 0; k < 5; ++k)
             addPicture(QStringLiteral("puzzle/bar%1_%2").arg(k + 1).arg(QLatin1String(t.code)), barWidths[k],
                        barHeights[k], Png,
-                       [&t, k](QPainter& p, int W, int H) { sectionBar(p, W, H, u(t.bars[k]), barColours[k]); });
+                       [&t, k](QPainter& p, int W, int H) { sectionBar(p, W, H, barWords(t, k), barColours[k]); });
         addPicture(name("title_rebus", t.code), 425, 71, Png,
-                   [&t](QPainter& p, int W, int H) { sectionTitle(p, W, H, u(t.rebus), 2); });
-        addPicture(name("title_memory", t.code), 839, 68, Png,
-                   [&t](QPainter& p, int W, int H) { sectionTitle(p, W, H, u(t.memory), 4, memoryTitleFree(t)); });
+                   [&t](QPainter& p, int W, int H) { sectionTitle(p, W, H, caption(t, "Form4"), 2); });
+        addPicture(name("title_memory", t.code), 839, 68, Png, [&t](QPainter& p, int W, int H) {
+            sectionTitle(p, W, H, caption(t, "Form16"), 4, memoryTitleFree(t));
+        });
         addPicture(name("title_square", t.code), 425, 71, Png,
-                   [&t](QPainter& p, int W, int H) { sectionTitle(p, W, H, u(t.square), 6); });
+                   [&t](QPainter& p, int W, int H) { sectionTitle(p, W, H, caption(t, "Form26"), 6); });
         addPicture(name("title_gymnastics", t.code), 567, 71, Png,
-                   [&t](QPainter& p, int W, int H) { sectionTitle(p, W, H, u(t.gymnastics), 8); });
+                   [&t](QPainter& p, int W, int H) { sectionTitle(p, W, H, caption(t, "Form27"), 8); });
         addPicture(name("figures", t.code), 198, big ? 43 : 71, Png,
                    [&t](QPainter& p, int W, int H) { figureWord(p, W, H, u(t.figures)); });
         addPicture(name("region", t.code), 425, 28, Png,

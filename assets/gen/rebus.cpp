@@ -1,10 +1,12 @@
 // Pictures of the rebus screens: the row digits and scene markers, the parts of the house,
 // the school and the landscape, and the tiles of the autumn, winter, spring and summer
-// paintings. Each scene is drawn in the screen's own pixel coordinates (15 twips to a pixel),
-// and every part keeps only its own piece, so the parts fit together where the screen shows
-// them. The title pictures are the rebus menu's; the marks are the course's.
+// paintings. Each scene is drawn in the screen's own pixel coordinates, and every part keeps
+// only its own piece, cut at the place where the screen shows it (rebus_scenes.h), so the
+// parts fit together there. The title pictures are the rebus menu's; the marks are the course's.
 #include "assetgen.h"
+#include "frame/geometry.h"
 #include "paint.h"
+#include "puzzles/rebus/rebus_scenes.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -20,11 +22,8 @@ using namespace paint;
 namespace {
 
 using Scene = std::function<void(QPainter&)>;
-
-int px(int twips)
-{
-    return int(std::lround(twips / 15.0));
-}
+using frame::px;
+using puzzle::ScenePart;
 
 // A part of a scene: the picture at (left, top) twips shows the scene's pixels there.
 void part(const QString& name, int leftTw, int topTw, int w, int h, Scene scene)
@@ -35,8 +34,13 @@ void part(const QString& name, int leftTw, int topTw, int w, int h, Scene scene)
     });
 }
 
-// Six tiles of one painting, left, top, width, height in twips, top left tile first.
-void tiles(const char* stem, const std::array<QRect, 6>& t, Scene scene)
+void part(const ScenePart& s, Scene scene)
+{
+    part(QString::fromLatin1(s.picture), s.left, s.top, s.width, s.height, std::move(scene));
+}
+
+// The six tiles of a painting.
+void tiles(const char* stem, const puzzle::Tiles& t, Scene scene)
 {
     for (int k = 0; k < 6; ++k)
         part(QStringLiteral("rebus/%1%2").arg(QLatin1String(stem)).arg(k + 1), t[k].x(), t[k].y(), px(t[k].width()),
@@ -801,51 +805,40 @@ REGISTER_ASSETS
             digit(p, QRectF(1, 1, W - 2, H - 2), QString::number(k), bright(k - 1));
         });
 
-    part("rebus/house_wall", 9765, 2685, 260, 178, house);
-    part("rebus/house_roof", 9480, 2160, 296, 50, roof);
-    part("rebus/house_window", 10200, 3120, 55, 61, window);
-    part("rebus/house_door", 12075, 3480, 63, 102, door);
-    part("rebus/house_fence", 6360, 3780, 227, 105, fence);
-    part("rebus/house_tree", 7560, 1920, 70, 136, appleTree);
+    part(puzzle::kHouseWall, house);
+    part(puzzle::kHouseRoof, roof);
+    part(puzzle::kHouseWindow, window);
+    part(puzzle::kHouseDoor, door);
+    part(puzzle::kHouseFence, fence);
+    part(puzzle::kHouseTree, appleTree);
 
-    part("rebus/school_wall", 6720, 1965, 355, 220, schoolWall);
-    part("rebus/school_roof", 6765, 1560, 350, 27, schoolRoof);
-    part("rebus/school_windows", 6720, 1920, 355, 220, schoolWindows);
-    part("rebus/school_door", 9315, 3360, 82, 107, schoolDoor);
-    part("rebus/traffic_light", 12840, 3490, 30, 155, trafficLight);
+    part(puzzle::kSchoolWall, schoolWall);
+    part(puzzle::kSchoolRoof, schoolRoof);
+    part(puzzle::kSchoolWindows, schoolWindows);
+    part(puzzle::kSchoolDoor, schoolDoor);
+    part(puzzle::kTrafficLight, trafficLight);
     for (const StreetWord& s : kSchool) {
         const QString word = QString::fromUtf8(s.word);
-        part(QStringLiteral("rebus/street_%1").arg(QLatin1String(s.code)), 6240, 5270, 500, 88,
-             [word](QPainter& p) { street(p, word); });
+        const ScenePart& at = puzzle::kStreet;
+        part(QString::fromLatin1(at.picture).replace(u'@', QStringLiteral("_") + QLatin1String(s.code)), at.left,
+             at.top, at.width, at.height, [word](QPainter& p) { street(p, word); });
     }
 
-    tiles("autumn",
-          {QRect(8760, 1440, 1860, 1575), QRect(10620, 1440, 1920, 1560), QRect(8760, 3000, 1875, 1620),
-           QRect(10620, 3000, 1920, 1590), QRect(8760, 4605, 1860, 1545), QRect(10620, 4560, 1920, 1590)},
-          autumn);
-    tiles("winter",
-          {QRect(8640, 1440, 1890, 1575), QRect(10520, 1440, 1920, 1575), QRect(8640, 3000, 1875, 1590),
-           QRect(10520, 3000, 1920, 1590), QRect(8640, 4560, 1890, 1575), QRect(10520, 4560, 1920, 1590)},
-          winter);
-    tiles("spring",
-          {QRect(8640, 1320, 1875, 1575), QRect(10522, 1320, 1875, 1575), QRect(8640, 2880, 1875, 1605),
-           QRect(10522, 2880, 1905, 1605), QRect(8640, 4475, 1875, 1575), QRect(10522, 4475, 1890, 1590)},
-          spring);
-    tiles("summer",
-          {QRect(8400, 1440, 1875, 1590), QRect(10275, 1440, 1905, 1545), QRect(8400, 3000, 1875, 1575),
-           QRect(10275, 2985, 1905, 1605), QRect(8400, 4575, 1875, 1590), QRect(10275, 4575, 1905, 1605)},
-          summer);
+    tiles("autumn", puzzle::kAutumnTiles, autumn);
+    tiles("winter", puzzle::kWinterTiles, winter);
+    tiles("spring", puzzle::kSpringTiles, spring);
+    tiles("summer", puzzle::kSummerTiles, summer);
 
-    part("rebus/sun_clouds", 10920, 1200, 193, 109, [](QPainter& p) {
+    part(puzzle::kSunAndClouds, [](QPainter& p) {
         sun(p, QRectF(800, 82, 88, 88), true);
         cloud(p, QRectF(730, 118, 84, 50));
         cloud(p, QRectF(852, 142, 68, 44));
     });
-    part("rebus/mountains", 6240, 2040, 475, 148, mountains);
-    part("rebus/meadow", 6240, 1080, 510, 336, meadow);
-    part("rebus/tree_a", 6600, 3120, 113, 174, [](QPainter& p) { tree(p, QRectF(440, 208, 113, 174)); });
-    part("rebus/tree_b", 12000, 3120, 113, 165, [](QPainter& p) { tree(p, QRectF(800, 208, 113, 165)); });
-    part("rebus/rainbow", 6240, 1680, 234, 115, rainbowArc);
+    part(puzzle::kMountains, mountains);
+    part(puzzle::kMeadow, meadow);
+    part(puzzle::kTreeA, [](QPainter& p) { tree(p, QRectF(440, 208, 113, 174)); });
+    part(puzzle::kTreeB, [](QPainter& p) { tree(p, QRectF(800, 208, 113, 165)); });
+    part(puzzle::kRainbow, rainbowArc);
     addPicture("rebus/swallow_left", 39, 35, Png,
                [](QPainter& p, int W, int H) { swallow(p, QRectF(0, 0, W, H), false); });
     addPicture("rebus/swallow_right", 39, 35, Png,

@@ -1,5 +1,7 @@
 // Checks that the generated pictures, fonts and sounds reach the programs as
 // the screens expect them: names, sizes, formats and file names.
+#include "frame/raw_pixels.h"
+
 #include <QtTest>
 
 #include <QFile>
@@ -12,6 +14,9 @@
 static void initResources()
 {
     Q_INIT_RESOURCE(pictures);
+    Q_INIT_RESOURCE(pictures2x);
+    Q_INIT_RESOURCE(backgrounds);
+    Q_INIT_RESOURCE(backgrounds2x);
     Q_INIT_RESOURCE(fonts);
     Q_INIT_RESOURCE(sounds);
 }
@@ -48,6 +53,13 @@ QByteArray readAll(const QString& path)
     return file.readAll();
 }
 
+// A picture as the programs have it, raw pixels at a scale.
+QImage picture(const QString& name, int scale)
+{
+    const QString stem = scale == 1 ? name : name + QStringLiteral("@2x");
+    return frame::rawpixels::wrap(QResource(QStringLiteral(":/pictures/") + stem).uncompressedData());
+}
+
 int distinctColours(const QImage& image, int enough)
 {
     QSet<QRgb> seen;
@@ -78,6 +90,8 @@ private slots:
     void courseSoundFilesBesidePrograms();
 };
 
+// Every picture in both forms, its own size and twice that, with something drawn in it, and its
+// file to look at.
 void TestAssets::everyGeneratedPictureLoads_data()
 {
     QTest::addColumn<QString>("name");
@@ -86,8 +100,10 @@ void TestAssets::everyGeneratedPictureLoads_data()
     QVERIFY(!manifest.isEmpty());
     for (const QString& line : manifest.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList f = line.split(QLatin1Char(' '));
-        QCOMPARE(f.size(), 4);
-        QTest::newRow(qPrintable(f[0])) << f[0] << QSize(f[1].toInt(), f[2].toInt());
+        QVERIFY(f.size() == 4 || (f.size() == 5 && f[4] == "background"));
+        const QSize size(f[1].toInt(), f[2].toInt());
+        QVERIFY2(QFile::exists(QStringLiteral(ASSET_GEN_DIR "/pictures/%1.%2").arg(f[0], f[3])), qPrintable(f[0]));
+        QTest::newRow(qPrintable(f[0])) << f[0] << size;
     }
 }
 
@@ -95,10 +111,12 @@ void TestAssets::everyGeneratedPictureLoads()
 {
     QFETCH(QString, name);
     QFETCH(QSize, size);
-    const QImage image(QStringLiteral(":/pictures/") + name);
-    QVERIFY(!image.isNull());
-    QCOMPARE(image.size(), size);
-    QVERIFY2(distinctColours(image, 8) >= 8, "picture is (nearly) blank");
+    for (int scale : {1, 2}) {
+        const QImage image = picture(name, scale);
+        QVERIFY2(!image.isNull(), qPrintable(QString::number(scale)));
+        QCOMPARE(image.size(), size * scale);
+        QVERIFY2(distinctColours(image, 8) >= 8, "picture is (nearly) blank");
+    }
 }
 
 void TestAssets::coursePictures_data()
@@ -145,14 +163,12 @@ void TestAssets::coursePictures()
     QFETCH(QSize, size);
     QFETCH(QByteArray, format);
     QFETCH(bool, transparent);
-    const QString path = QStringLiteral(":/pictures/") + name;
-    QVERIFY2(QFile::exists(path), qPrintable(path));
-    const QByteArray bytes = readAll(path);
+    const QByteArray file = readAll(QStringLiteral(ASSET_GEN_DIR "/pictures/%1.%2").arg(name, format));
     if (format == "png")
-        QVERIFY(bytes.startsWith("\x89PNG"));
+        QVERIFY(file.startsWith("\x89PNG"));
     else
-        QVERIFY(bytes.startsWith("\xFF\xD8\xFF"));
-    const QImage image = QImage::fromData(bytes);
+        QVERIFY(file.startsWith("\xFF\xD8\xFF"));
+    const QImage image = picture(name, 1);
     QCOMPARE(image.size(), size);
     QCOMPARE(image.hasAlphaChannel(), transparent);
     if (transparent)

@@ -1,16 +1,15 @@
 // Exercise 7 of addition: five rows of number + n = ? in a table under a header that reads
 // "+" and "=". The pupil chooses n from 1 to 5, which stands in every row; a solved example
 // stands at the right.
-#include "distinct_draw.h"
-#include "exercise_screen.h"
+#include "five_rows.h"
 
 using namespace frame;
 using namespace exercise;
 
 namespace course {
 
-class Form12 : public MultiBoxScreen {
-    SCREEN(Form12, MultiBoxScreen)
+class Form12 : public FiveRowsScreen {
+    SCREEN(Form12, FiveRowsScreen)
 
     // Where the Russian and Kazakh editions move the columns, the correct answers and the
     // solved example.
@@ -98,31 +97,9 @@ class Form12 : public MultiBoxScreen {
 
     const Design& design() const override { return designFor<Form12>(program().edition().lang, make); }
 
-    // Once shown, the heading over the correct answers stays until the screen closes.
-    Parts partsOf(const Design& d) const override
-    {
-        Parts p = MultiBoxScreen::partsOf(d);
-        p.column.headingStays = true;
-        return p;
-    }
-
-    // five different numbers, none above 10 - n once n is chosen (all five n labels alike)
-    void drawExample(NumberDraw& draw) override
-    {
-        const double n = valueIn("Label6");
-        bool alike = n >= 1 && n <= 5;
-        for (int g = 1; g < 5; ++g)
-            alike = alike && valueIn("Label" + QString::number(6 + g)) == n;
-        const int bound = alike ? 10 - int(n) : 9;
-        const auto numbers = drawDifferent<5>(draw, [bound](int a) { return a <= bound; });
-        for (int g = 0; g < 5; ++g)
-            writeNumber("Label" + QString::number(g + 1), numbers[size_t(g)]);
-    }
-
-    double result(int g) const override
-    {
-        return valueIn("Label" + QString::number(g + 1)) + valueIn("Label" + QString::number(6 + g));
-    }
+    // no number above 10 - n once n is chosen
+    bool allowed(int a, double n) const override { return a <= (n >= 1 && n <= 5 ? 10 - n : 9); }
+    double result(int g) const override { return valueIn(number(g)) + valueIn(operand(g)); }
 };
 
 REGISTER_SCREEN("course", Form12);

@@ -21,13 +21,13 @@ class Form1 : public PictureRebus {
                     partMarker(3, 10560, 3360),
                     partMarker(2, 11400, 2040),
                     partMarker(1, 11400, 3000),
-                    picture("Image11", 6360, 3780, "rebus/house_fence"),
-                    picture("Image10", 12075, 3480, "rebus/house_door"),
-                    picture("Image9", 10200, 3120, "rebus/house_window"),
-                    picture("Image8", 9480, 2160, "rebus/house_roof"),
-                    picture("Image7", 9765, 2685, "rebus/house_wall"),
+                    scenePicture("Image11", kHouseFence),
+                    scenePicture("Image10", kHouseDoor),
+                    scenePicture("Image9", kHouseWindow),
+                    scenePicture("Image8", kHouseRoof),
+                    scenePicture("Image7", kHouseWall),
                     partMarker(6, 7920, 2400),
-                    picture("Image12", 7560, 1920, "rebus/house_tree"),
+                    scenePicture("Image12", kHouseTree),
                 }};
         // clang-format on
     }

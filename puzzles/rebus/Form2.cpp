@@ -17,16 +17,16 @@ class Form2 : public PictureRebus {
                 .scene = {
                     partMarker(4, 9360, 3960),
                     partMarker(3, 8040, 2400),
-                    picture("Image10", 9315, 3360, "rebus/school_door"),
-                    picture("Image9", 6720, 1920, "rebus/school_windows"),
+                    scenePicture("Image10", kSchoolDoor),
+                    scenePicture("Image9", kSchoolWindows),
                     partMarker(1, 8760, 3120),
                     partMarker(2, 9240, 1320),
                     partMarker(5, 12840, 2760),
                     partMarker(6, 8400, 5880),
-                    picture("Image7", 6720, 1965, "rebus/school_wall"),
-                    picture("Image8", 6765, 1560, "rebus/school_roof"),
-                    picture("Image11", 12840, 3490, "rebus/traffic_light"),
-                    picture("Image12", 6240, 5270, "rebus/street@"),
+                    scenePicture("Image7", kSchoolWall),
+                    scenePicture("Image8", kSchoolRoof),
+                    scenePicture("Image11", kTrafficLight),
+                    scenePicture("Image12", kStreet),
                 }};
         // clang-format on
     }

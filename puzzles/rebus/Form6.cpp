@@ -11,18 +11,18 @@ class Form6 : public PictureRebus {
     RebusLayout layout(Lang lang) const override
     {
         const bool russian = lang == Lang::Russian;
-        const int right = russian ? 10515 : 10522;
-        const int tops[3] = {russian ? 1560 : 1320, russian ? 3120 : 2880, russian ? 4710 : 4475};
         const int marks[3] = {russian ? 2040 : 1800, russian ? 3240 : 3000, russian ? 4800 : 4560};
         // clang-format off
+        // the Russian edition's tiles: the painting's places lower down
+        static constexpr Tiles russianTiles{{{8640, 1560, 1875, 1575}, {10515, 1560, 1875, 1575},
+                                             {8640, 3120, 1875, 1605}, {10515, 3120, 1905, 1605},
+                                             {8640, 4710, 1875, 1575}, {10515, 4710, 1890, 1590}}};
         return seasonRebus({
             .rows = {.t1 = russian ? 1440 : 1200, .a = 1920, .markLeft = 6240, .markDown = 120, .rowNumberLeft = 1200,
                      .title = {4005, russian ? 120 : 0},
                      .againLeft = 9720, .checkLeft = 6120, .backLeft = 2400, .buttonTop = 6840, .rightMarkFirst = true},
             .picture = "spring",
-            .tiles = {QRect(8640, tops[0], 1875, 1575), QRect(right, tops[0], 1875, 1575),
-                      QRect(8640, tops[1], 1875, 1605), QRect(right, tops[1], 1905, 1605),
-                      QRect(8640, tops[2], 1875, 1575), QRect(right, tops[2], 1890, 1590)},
+            .tiles = russian ? russianTiles : kSpringTiles,
             .markers = {QPoint(9480, marks[0]), QPoint(11040, marks[0]),
                         QPoint(9480, marks[1]), QPoint(11040, marks[1]),
                         QPoint(9600, marks[2]), QPoint(11040, marks[2])},

@@ -1,6 +1,7 @@
 // The comparison rebus: six rows answered with "<", ">" or "="; every right row brings its part
 // of a landscape. The same draw may be judged again, each check showing its latest verdicts.
 #include "picture_sheet.h"
+#include "rebus_scenes.h"
 
 using namespace frame;
 
@@ -39,11 +40,11 @@ class Form8 : public PictureSheet {
         c.push_back(at("Image34", 9120, 4320, "rebus/swallow_right"));
         c.push_back(at("Image33", 10080, 1560, "rebus/swallow_left"));
         c.push_back(at("Image32", 9960, 3480, "rebus/swallow_right"));
-        c.push_back(at("Image31", 12000, 3120, "rebus/tree_b"));
-        c.push_back(at("Image10", 6600, 3120, "rebus/tree_a"));
-        c.push_back(at("Image12", 6240, 1680, "rebus/rainbow"));
-        c.push_back(at("Image7", 10920, 1200, "rebus/sun_clouds"));
-        c.push_back(at("Image9", 6240, 1080, "rebus/meadow"));
+        c.push_back(scenePicture("Image31", kTreeB, dy));
+        c.push_back(scenePicture("Image10", kTreeA, dy));
+        c.push_back(scenePicture("Image12", kRainbow, dy));
+        c.push_back(scenePicture("Image7", kSunAndClouds, dy));
+        c.push_back(scenePicture("Image9", kMeadow, dy));
         c.push_back(at("Image11", 11880, 2760, "rebus/swallow_left"));
         c.push_back(at("Image1", 11760, 1800, "rebus/marker1"));
         c.push_back(at("Image13", 360, 1440, "rebus/row1"));
@@ -54,7 +55,7 @@ class Form8 : public PictureSheet {
             c.push_back(picture(QStringLiteral("Image%1").arg(18 + k), 5400, top(k), "course/tick"));
         for (int k = 1; k <= 6; ++k)
             c.push_back(picture(QStringLiteral("Image%1").arg(24 + k), 5400, top(k), "course/question_small"));
-        c.push_back(at("Image8", 6240, 2040, "rebus/mountains"));
+        c.push_back(scenePicture("Image8", kMountains, dy));
 
         for (int k = 1; k <= 2; ++k) {
             c.push_back(numberLabel(QStringLiteral("Label%1").arg(2 * k - 1), 960, top(k)));

@@ -119,8 +119,7 @@ RebusLayout seasonRebus(SeasonLayout s)
     for (int k = 1; k <= 6; ++k)
         s.rows.scene.push_back(partMarker(k, s.markers[k - 1].x(), s.markers[k - 1].y()));
     for (int k = 1; k <= 6; ++k)
-        s.rows.scene.push_back(picture(n("Image", 6 + k), s.tiles[k - 1].x(), s.tiles[k - 1].y(),
-                                       QStringLiteral("rebus/%1%2").arg(QLatin1String(s.picture)).arg(k)));
+        s.rows.scene.push_back(tilePicture(n("Image", 6 + k), s.picture, s.tiles, k));
     return s.rows;
 }
 

@@ -3,9 +3,9 @@
 // 4, the second term in rows 5 and 6), laid out by one rule from a few values per screen.
 #pragma once
 #include "picture_sheet.h"
+#include "rebus_scenes.h"
 
 #include <QPoint>
-#include <QRect>
 #include <array>
 #include <optional>
 
@@ -23,7 +23,7 @@ struct RebusLayout {
     int againLeft = 9360, checkLeft = 5760, backLeft = 2400, buttonTop = 6960;
     bool rightMarkFirst = false; // stacking of the two marks of a row (they never show together)
     // The scene's pictures, reward parts and markers (Image1 to Image12), top first.
-    std::vector<frame::Ctl> scene;
+    std::vector<frame::Ctl> scene = {};
 };
 
 // The design of a rebus screen: window, title, rows, marks, row numbers, buttons and scene.
@@ -40,7 +40,7 @@ PictureSheet::Parts rebusParts(char op);
 struct SeasonLayout {
     RebusLayout rows;
     const char* picture;           // tiles "<picture>1" to "<picture>6", top left first, row by row
-    std::array<QRect, 6> tiles;    // left, top, width, height in twips
+    Tiles tiles;                   // left, top, width, height in twips
     std::array<QPoint, 6> markers; // left, top
 };
 // The rows of a season rebus: subtraction, a beep at every again, markers over the tiles.
