@@ -16,6 +16,8 @@ ScreenWindow::ScreenWindow(Screen& screen, const Form& form, const QString& capt
 {
     setObjectName(screen.name());
     setWindowTitle(caption);
+    // the back colour and the picture cover the whole window
+    setAttribute(Qt::WA_OpaquePaintEvent);
     const QSize client(px(form.width), px(form.height));
     if (windowFrameOf(screen.program().edition().program) == WindowFrame::Sizable)
         resize(client);
@@ -215,6 +217,10 @@ void Screen::loadWindow()
     const Design& d = design();
     const Edition& ed = program_.edition();
     window_ = new ScreenWindow(*this, d.window, ed.textOr(name_, {}, d.window.caption), ed.picture(d.window.picture));
+    // A window that stands in the middle of the primary screen is on that screen from the
+    // start, so its controls do not each look for the screen under it as they are made.
+    if (!d.window.placedBySystem)
+        window_->setScreen(QGuiApplication::primaryScreen());
     // The font that most controls take is the window's, and they inherit it; only the others
     // set their own.
     const ControlFont common = commonFont(d);
