@@ -378,8 +378,13 @@ void drawOpaqueLook(QPainter& p, const QWidget& control, const QRect& area,
         const QImage onBlack = drawOn(Qt::black);
         // a control that paints every pixel of its rectangle needs no second look
         const bool covers = control.testAttribute(Qt::WA_OpaquePaintEvent) && area == control.rect();
-        if (made.size() > 256)
+        // a few megabytes at most: the looks of a screen or two
+        static qsizetype bytes = 0;
+        if (bytes > 4 * 1024 * 1024) {
             made.clear();
+            bytes = 0;
+        }
+        bytes += onBlack.sizeInBytes();
         it = made.insert(*key, covers || onBlack == drawOn(Qt::white) ? QPixmap::fromImage(onBlack) : QPixmap());
     }
     if (it->isNull())
