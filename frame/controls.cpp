@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QResource>
 #include <QSet>
@@ -111,7 +112,7 @@ void Label::paintEvent(QPaintEvent*)
         QDataStream look(&more, QIODevice::WriteOnly);
         look << text() << font().families() << font().toString() << quint64(back_->rgba64()) << int(alignment())
              << border_ << wordWrap() << int(foregroundRole()) << contentsRect();
-        drawOpaqueLook(p, *this, rect(), [this](QPainter& on, const QRect&) { paintLook(on); }, more);
+        drawLook(p, *this, rect(), [this](QPainter& on, const QRect&) { paintLook(on); }, more);
         return;
     }
     paintLook(p);
@@ -230,21 +231,66 @@ void AnswerBox::resizeEvent(QResizeEvent* e)
     setTextMargins(0, 0, dropButton().width(), 0);
 }
 
+namespace {
+// The style whose panel for a line edit is its base colour filled inside the frame and the frame
+// drawn over it, which the answer box can draw from a look of its own.
+bool panelFromLook(const QStyle* style)
+{
+    return style && qstrcmp(style->metaObject()->className(), "QFusionStyle") == 0;
+}
+} // namespace
+
+void AnswerBox::initStyleOption(QStyleOptionFrame* option) const
+{
+    QLineEdit::initStyleOption(option);
+    if (!panelDrawn_)
+        return;
+    // The panel is on the box already: the style draws none, and the words keep their place.
+    const int w = option->lineWidth;
+    option->rect.adjust(w, w, -w, -w);
+    option->lineWidth = 0;
+    option->palette.setBrush(QPalette::Base, Qt::NoBrush);
+}
+
 void AnswerBox::paintEvent(QPaintEvent* e)
 {
+    const auto drawDropButton = [this](QPainter& p) {
+        drawLook(p, *this, dropButton(), [this](QPainter& on, const QRect& r) {
+            QStyleOptionButton button;
+            button.initFrom(this);
+            button.rect = r;
+            style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &button, &on, this);
+            QStyleOption arrow;
+            arrow.initFrom(this);
+            const int side = qMax(5, r.width() / 2);
+            arrow.rect = QRect(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+            style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &on, this);
+        });
+    };
+    if (!panelFromLook(style())) {
+        QLineEdit::paintEvent(e);
+        QPainter p(this);
+        drawDropButton(p);
+        return;
+    }
+    {
+        // The panel, the most costly part of a box to draw, is drawn once per look and copied.
+        QPainter p(this);
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        QByteArray more("line edit panel");
+        for (int n : {int(panel.state), panel.lineWidth, panel.midLineWidth, int(panel.features)})
+            more.append(reinterpret_cast<const char*>(&n), sizeof n);
+        drawLook(p, *this, rect(), [this, &panel](QPainter& on, const QRect& r) {
+            panel.rect = r;
+            style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &on, this);
+        }, more);
+        // the words stay clear of the drop button (the box's text margin), so it may come first
+        drawDropButton(p);
+    }
+    panelDrawn_ = true;
     QLineEdit::paintEvent(e);
-    QPainter p(this);
-    drawOpaqueLook(p, *this, dropButton(), [this](QPainter& on, const QRect& r) {
-        QStyleOptionButton button;
-        button.initFrom(this);
-        button.rect = r;
-        style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &button, &on, this);
-        QStyleOption arrow;
-        arrow.initFrom(this);
-        const int side = qMax(5, r.width() / 2);
-        arrow.rect = QRect(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
-        style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &on, this);
-    });
+    panelDrawn_ = false;
 }
 
 void AnswerBox::mousePressEvent(QMouseEvent* e)
@@ -346,11 +392,51 @@ std::optional<QByteArray> lookKey(const QStyle* style, QSize size, qreal dpr, co
 }
 } // namespace
 
-void drawOpaqueLook(QPainter& p, const QWidget& control, const QRect& area,
-                    const std::function<void(QPainter&, const QRect&)>& paint, const QByteArray& more)
+namespace {
+// A look drawn once: where it lets what lies below show through (`seeThrough`, in device
+// pixels), and the finished drawing for each set of colours found below those pixels.
+struct Look {
+    QList<QPoint> seeThrough;
+    QHash<QByteArray, QPixmap> onBelow;
+};
+
+// The raw pixels of the painter's device under the given device pixels of area, when the device
+// is an image that the painter paints straight onto at the control's pixel ratio; else nothing.
+std::optional<QByteArray> pixelsBelow(QPainter& p, const QRect& area, qreal dpr, const QList<QPoint>& at,
+                                      QImage::Format& format)
 {
-    // A null picture: the drawing lets what lies below show through, and is drawn each time.
-    static QHash<QByteArray, QPixmap> made;
+    const QPaintEngine* engine = p.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
+        engine->paintDevice()->devType() != QInternal::Image)
+        return std::nullopt;
+    const QImage& device = *static_cast<const QImage*>(engine->paintDevice());
+    format = device.format();
+    const QTransform t = p.deviceTransform();
+    if (device.depth() != 32 || t.type() > QTransform::TxScale || t.m11() != dpr || t.m22() != dpr)
+        return std::nullopt;
+    const QPointF corner = t.map(QPointF(area.topLeft()));
+    const QPoint origin = corner.toPoint();
+    if (QPointF(origin) != corner)
+        return std::nullopt;
+    QByteArray below(at.size() * qsizetype(sizeof(QRgb)), Qt::Uninitialized);
+    auto* out = reinterpret_cast<QRgb*>(below.data());
+    for (const QPoint& d : at) {
+        const QPoint q = origin + d;
+        if (!device.rect().contains(q))
+            return std::nullopt;
+        *out++ = reinterpret_cast<const QRgb*>(device.constScanLine(q.y()))[q.x()];
+    }
+    return below;
+}
+} // namespace
+
+void drawLook(QPainter& p, const QWidget& control, const QRect& area,
+              const std::function<void(QPainter&, const QRect&)>& paint, const QByteArray& more)
+{
+    // Without a key, or where too much shows through, the drawing is made each time.
+    static QHash<QByteArray, Look> made;
+    static qsizetype bytes = 0; // a few megabytes at most: the looks of a screen or two
+    constexpr int mostSeeThrough = 64;
     QStyleOption look;
     look.initFrom(&control);
     const qreal dpr = control.devicePixelRatioF();
@@ -361,36 +447,70 @@ void drawOpaqueLook(QPainter& p, const QWidget& control, const QRect& area,
         paint(p, area);
         return;
     }
-    auto it = made.constFind(*key);
-    if (it == made.constEnd()) {
-        // drawn on black and on white: where both come out the same, nothing below shows
-        const auto drawOn = [&](Qt::GlobalColor below) {
-            QImage image(area.size() * dpr, QImage::Format_RGB32);
-            image.setDevicePixelRatio(dpr);
-            // words come out as on the control's own display
-            image.setDotsPerMeterX(qRound(control.logicalDpiX() / 0.0254));
-            image.setDotsPerMeterY(qRound(control.logicalDpiY() / 0.0254));
-            image.fill(below);
-            QPainter on(&image);
-            paint(on, QRect(QPoint(), area.size()));
-            return image;
-        };
-        const QImage onBlack = drawOn(Qt::black);
-        // a control that paints every pixel of its rectangle needs no second look
-        const bool covers = control.testAttribute(Qt::WA_OpaquePaintEvent) && area == control.rect();
-        // a few megabytes at most: the looks of a screen or two
-        static qsizetype bytes = 0;
+    // drawn on an image of the given pixels, in the colours below where the look lets them show
+    const auto drawOn = [&](QImage::Format format, QRgb fill, const QList<QPoint>& at, const QRgb* below) {
+        QImage image(area.size() * dpr, format);
+        image.setDevicePixelRatio(dpr);
+        // words come out as on the control's own display
+        image.setDotsPerMeterX(qRound(control.logicalDpiX() / 0.0254));
+        image.setDotsPerMeterY(qRound(control.logicalDpiY() / 0.0254));
+        image.fill(fill);
+        for (qsizetype i = 0; below && i < at.size(); ++i)
+            reinterpret_cast<QRgb*>(image.scanLine(at[i].y()))[at[i].x()] = below[i];
+        QPainter on(&image);
+        paint(on, QRect(QPoint(), area.size()));
+        return image;
+    };
+    auto it = made.find(*key);
+    if (it == made.end()) {
         if (bytes > 4 * 1024 * 1024) {
             made.clear();
             bytes = 0;
         }
+        Look fresh;
+        // drawn on black and on white: where both come out the same, nothing below shows
+        const QImage onBlack = drawOn(QImage::Format_RGB32, 0xff000000, {}, nullptr);
+        // a control that paints every pixel of its rectangle needs no second look
+        const bool covers = control.testAttribute(Qt::WA_OpaquePaintEvent) && area == control.rect();
+        if (!covers) {
+            const QImage onWhite = drawOn(QImage::Format_RGB32, 0xffffffff, {}, nullptr);
+            for (int y = 0; y < onBlack.height(); ++y) {
+                const auto* b = reinterpret_cast<const QRgb*>(onBlack.constScanLine(y));
+                const auto* w = reinterpret_cast<const QRgb*>(onWhite.constScanLine(y));
+                for (int x = 0; x < onBlack.width(); ++x)
+                    if (b[x] != w[x])
+                        fresh.seeThrough << QPoint(x, y);
+            }
+        }
+        if (fresh.seeThrough.isEmpty())
+            fresh.onBelow.insert({}, QPixmap::fromImage(onBlack));
         bytes += onBlack.sizeInBytes();
-        it = made.insert(*key, covers || onBlack == drawOn(Qt::white) ? QPixmap::fromImage(onBlack) : QPixmap());
+        it = made.insert(*key, std::move(fresh));
     }
-    if (it->isNull())
+    if (it->seeThrough.isEmpty()) {
+        p.drawPixmap(area.topLeft(), *it->onBelow.constBegin());
+        return;
+    }
+    // What shows through is read from the painter's image: the controls below are painted by now.
+    QImage::Format format = QImage::Format_RGB32;
+    const std::optional<QByteArray> below =
+        it->seeThrough.size() <= mostSeeThrough ? pixelsBelow(p, area, dpr, it->seeThrough, format) : std::nullopt;
+    if (!below) {
         paint(p, area);
-    else
-        p.drawPixmap(area.topLeft(), *it);
+        return;
+    }
+    auto drawn = it->onBelow.constFind(*below);
+    if (drawn == it->onBelow.constEnd()) {
+        const QImage image =
+            drawOn(format, 0xff000000, it->seeThrough, reinterpret_cast<const QRgb*>(below->constData()));
+        bytes += image.sizeInBytes();
+        drawn = it->onBelow.insert(*below, QPixmap::fromImage(image));
+    }
+    // the finished drawing replaces what lies below, as the look laid over it would
+    const QPainter::CompositionMode mode = p.compositionMode();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawPixmap(area.topLeft(), *drawn);
+    p.setCompositionMode(mode);
 }
 
 Line::Line(QWidget* parent, QPoint from, QPoint to, const QColor& colour, int width)

@@ -147,9 +147,11 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void initStyleOption(QStyleOptionFrame* option) const override;
 
 private:
     QRect dropButton() const;
+    bool panelDrawn_ = false; // while the line edit paints over a panel drawn already
 
     QStringList items_;
     QWidget* popup_ = nullptr; // the list, made on first use
@@ -202,12 +204,14 @@ private:
     int borderWidth_ = 1;
 };
 
-// Draws a part of a control that paint() draws with the style (a drop button) into area. A
-// drawing that covers its area whatever lies below it is made once per look (style, size,
-// device pixel ratio, state and palette of the control, and whatever else `more` names) and
-// copied after that; it comes out the same to the pixel.
-void drawOpaqueLook(QPainter& p, const QWidget& control, const QRect& area,
-                    const std::function<void(QPainter&, const QRect&)>& paint, const QByteArray& more = {});
+// Draws a part of a control that paint() draws with the style (a drop button, a box's panel) into
+// area. The drawing is made once per look (style, size, device pixel ratio, state and palette of
+// the control, and whatever else `more` names) and copied after that; it comes out the same to
+// the pixel. Where a look lets a few pixels of what lies below show through, they are read from
+// the image being painted on and a drawing is kept for each set of colours found there; where
+// they cannot be read, paint() draws.
+void drawLook(QPainter& p, const QWidget& control, const QRect& area,
+              const std::function<void(QPainter&, const QRect&)>& paint, const QByteArray& more = {});
 
 // Paint a large picture, or anything large, a band of rows at a time, each pixel as one call
 // would: the source part of a picture with its top left corner at `at`; what draw() paints
