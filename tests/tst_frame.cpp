@@ -250,6 +250,41 @@ private slots:
         QCOMPARE(changed.count(), 2);
     }
 
+    // An answer box looks as the style draws a line edit, its corners blended with whatever lies
+    // below, the first time and when its look is copied, over many backdrops.
+    void answerBoxLooksAsStyleDrawsIt()
+    {
+        QWidget parent;
+        AnswerBox box(&parent);
+        QLineEdit plain(&parent);
+        for (QLineEdit* w : {static_cast<QLineEdit*>(&box), &plain}) {
+            w->setGeometry(0, 0, 61, 23);
+            w->setText("7");
+        }
+        const auto drawnOver = [](QWidget& w, const QImage& backdrop) {
+            QImage shot = backdrop;
+            w.render(&shot, QPoint(3, 2), QRegion(), QWidget::RenderFlags());
+            return shot;
+        };
+        drawnOver(box, QImage(80, 30, QImage::Format_RGB32)); // the box takes its text margins
+        plain.setTextMargins(box.textMargins());
+        const int drop = box.textMargins().right();
+        const QRect dropButton(3 + box.width() - drop - 1, 2 + 1, drop, box.height() - 2);
+        // each backdrop twice: the second time from the looks kept
+        for (int time = 0; time < 6; ++time) {
+            const int backdrop = time % 3;
+            QImage below(80, 30, QImage::Format_RGB32);
+            for (int y = 0; y < below.height(); ++y)
+                for (int x = 0; x < below.width(); ++x)
+                    below.setPixel(x, y, qRgb((x * 37 + backdrop * 90) % 256, (y * 53) % 256, (x * y + backdrop) % 256));
+            const QImage a = drawnOver(box, below), b = drawnOver(plain, below);
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x)
+                    if (!dropButton.contains(x, y) && a.pixel(x, y) != b.pixel(x, y))
+                        QFAIL(qPrintable(QString("backdrop %1: pixel %2,%3 differs").arg(backdrop).arg(x).arg(y)));
+        }
+    }
+
     // A single border is the platform's dark frame whatever the text colour, and an answer
     // text box writes its number at the top, level with the number label beside it.
     void borderAndTextLevel()
