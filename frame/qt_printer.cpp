@@ -59,4 +59,8 @@ Printer& defaultPrinter()
     return printer;
 }
 
+namespace {
+const bool named = (setRealPrinter(&defaultPrinter()), true);
+} // namespace
+
 } // namespace frame

@@ -137,6 +137,15 @@ void LcgRandom::fill(float* out, int count)
         out[i] = LcgRandom::next();
 }
 
+namespace {
+Printer* realPrinter = nullptr;
+} // namespace
+
+void setRealPrinter(Printer* printer)
+{
+    realPrinter = printer;
+}
+
 struct RealPlatform::Impl {
     LazySound sound; // the media commands and the beep
     ProcessStarter starter;
@@ -155,7 +164,7 @@ struct RealPlatform::Impl {
 
 RealPlatform::RealPlatform() : d(new Impl)
 {
-    d->platform.printer = &defaultPrinter();
+    d->platform.printer = realPrinter;
 }
 RealPlatform::~RealPlatform()
 {
