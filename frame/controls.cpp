@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRawFont>
 #include <QResource>
 #include <QSet>
 #include <QStyleOption>
@@ -47,6 +48,12 @@ Button::Button(QWidget* parent) : QPushButton(parent)
 {
     // Enter presses the button that has the focus.
     setAutoDefault(true);
+}
+
+void Button::paintEvent(QPaintEvent* e)
+{
+    coverLetters(text());
+    QPushButton::paintEvent(e);
 }
 
 Label::Label(QWidget* parent) : QLabel(parent)
@@ -93,8 +100,10 @@ void Label::paintEvent(QPaintEvent* e)
             return;
         }
     }
-    if (words)
+    if (words) {
+        coverLetters(text());
         QLabel::paintEvent(e);
+    }
     if (border_) {
         QPainter p(this);
         drawBorder(p, rect(), borderColour());
@@ -169,10 +178,12 @@ void Picture::paintEvent(QPaintEvent* e)
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
+    loadFallbackFont();
 }
 
 AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent)
 {
+    loadFallbackFont();
     connect(this, &QLineEdit::textEdited, this, &AnswerBox::changed);
 }
 
@@ -449,10 +460,8 @@ QFont designFont(Face face, double pt, bool bold)
         registerFont(bold ? "LiberationSerif-Bold.ttf" : "LiberationSerif-Regular.ttf");
     else
         registerFont(bold ? "LiberationSans-Bold.ttf" : "LiberationSans-Regular.ttf");
-    if (bold)
-        registerFont("DejaVuSans-Bold.ttf");
     QFont f;
-    // Letters that a face lacks come from DejaVu Sans, which every build carries.
+    // Letters that a face lacks come from DejaVu Sans (coverLetters).
     f.setFamilies({familyOf(face), QStringLiteral("DejaVu Sans")});
     f.setPixelSize(fontPixels(pt));
     f.setBold(bold);
@@ -516,7 +525,54 @@ QPalette controlPalette(const QPalette& window, Kind kind, std::optional<QColor>
 void loadBundledFonts()
 {
     registerFont("LiberationSans-Regular.ttf");
+}
+
+namespace {
+bool fallbackLoaded = false;
+} // namespace
+
+void loadFallbackFont()
+{
+    if (fallbackLoaded)
+        return;
+    fallbackLoaded = true;
     registerFont("DejaVuSans.ttf");
+    registerFont("DejaVuSans-Bold.ttf");
+}
+
+namespace {
+// Whether the Liberation faces have the letter. They have whole blocks of it (Latin with its
+// extensions, the combining marks, Cyrillic with its extensions), which hold every letter of
+// the editions; anything else is looked up in the sans serif face's own character map.
+bool facesHave(char32_t c)
+{
+    if (c < 0x7F || (c >= 0xA0 && c <= 0x36F) || (c >= 0x400 && c <= 0x513))
+        return true;
+    static const QRawFont face = [] {
+        initFrameResources();
+        const QResource file(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+        return QRawFont(QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), qsizetype(file.size())),
+                        12);
+    }();
+    return face.supportsCharacter(c);
+}
+} // namespace
+
+void coverLetters(const QString& text)
+{
+    if (fallbackLoaded)
+        return;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (!facesHave(c)) {
+            loadFallbackFont();
+            return;
+        }
+    }
 }
 
 namespace {

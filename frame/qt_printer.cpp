@@ -34,6 +34,8 @@ public:
             !printer.outputFileName().isEmpty())
             return false;
         loadBundledFonts();
+        for (const QString& line : lines)
+            coverLetters(line);
         QFont font;
         font.setFamilies({familyOf(faceNamed(fontName)), QStringLiteral("DejaVu Sans")});
         font.setPointSizeF(points);

@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "platform.h"
 #include "sound_part.h"
 
@@ -47,6 +48,7 @@ class QtMessageBox : public MessageBox {
 public:
     void ok(QWidget* parent, const QString& title, const QString& text) override
     {
+        coverLetters(text);
         QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
         // Some desktops give dialog buttons a picture; ours carries the plain word.
         box.button(QMessageBox::Ok)->setIcon(QIcon());
