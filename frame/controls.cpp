@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "raw_pixels.h"
+#include "resource_pages.h"
 
 #include <QFontDatabase>
 #include <QHash>
@@ -581,7 +582,10 @@ namespace {
 QPixmap loadPicture(const QString& name, int scale)
 {
     const QString stem = scale == 1 ? name : name + QStringLiteral("@2x");
-    QImage image = rawpixels::wrap(QResource(QStringLiteral(":/pictures/") + stem).uncompressedData());
+    const QResource packed(QStringLiteral(":/pictures/") + stem);
+    QImage image = rawpixels::wrap(packed.uncompressedData());
+    if (packed.compressionAlgorithm() != QResource::NoCompression)
+        releaseResourcePages(packed.data(), packed.size());
     if (image.isNull())
         return scale == 1 ? QPixmap() : loadPicture(name, 1);
     image.setDevicePixelRatio(scale);
