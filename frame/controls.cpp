@@ -589,7 +589,9 @@ QPixmap loadPicture(const QString& name, int scale)
     if (image.isNull())
         return scale == 1 ? QPixmap() : loadPicture(name, 1);
     image.setDevicePixelRatio(scale);
-    return QPixmap::fromImage(std::move(image));
+    // an opaque picture keeps its 3 bytes to a pixel
+    const bool opaque = image.format() == QImage::Format_RGB888;
+    return QPixmap::fromImage(std::move(image), opaque ? Qt::NoFormatConversion : Qt::AutoColor);
 }
 
 // The pictures that loaded screens use, by name and scale; an entry goes when its last user
