@@ -3,6 +3,7 @@
 #include "raw_pixels.h"
 #include "resource_pages.h"
 
+#include <QDataStream>
 #include <QFontDatabase>
 #include <QHash>
 #include <QLineEdit>
@@ -90,25 +91,39 @@ void drawBorder(QPainter& p, const QRect& r, const QColor& colour)
 }
 } // namespace
 
-void Label::paintEvent(QPaintEvent* e)
+// What QLabel paints for plain words, with the fill and the border around them.
+void Label::paintLook(QPainter& p) const
 {
-    const bool words = !text().isEmpty();
-    if (back_) {
-        QPainter p(this);
+    if (back_)
         p.fillRect(rect(), *back_);
-        if (border_ && !words) {
-            drawBorder(p, rect(), borderColour());
-            return;
-        }
+    if (!text().isEmpty()) {
+        const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        int flags = QStyle::visualAlignment(direction, alignment()) | Qt::TextExpandTabs;
+        flags |= direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft;
+        if (wordWrap())
+            flags |= Qt::TextWordWrap;
+        p.setFont(font());
+        style()->drawItemText(&p, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
     }
-    if (words) {
-        coverLetters(text());
-        QLabel::paintEvent(e);
-    }
-    if (border_) {
-        QPainter p(this);
+    if (border_)
         drawBorder(p, rect(), borderColour());
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    coverLetters(text());
+    QPainter p(this);
+    // A caption with words on a back colour of its own looks the same wherever it stands, and a
+    // screen often has many alike (the numbers along a table): its look is drawn once and copied.
+    if (back_ && back_->alpha() == 255 && !text().isEmpty()) {
+        QByteArray more;
+        QDataStream look(&more, QIODevice::WriteOnly);
+        look << text() << font().families() << font().toString() << quint64(back_->rgba64()) << int(alignment())
+             << border_ << wordWrap() << int(foregroundRole()) << contentsRect();
+        drawOpaqueLook(p, *this, rect(), [this](QPainter& on, const QRect&) { paintLook(on); }, more);
+        return;
     }
+    paintLook(p);
 }
 
 namespace {
@@ -343,14 +358,16 @@ std::optional<QByteArray> lookKey(const QStyle* style, QSize size, qreal dpr, co
 } // namespace
 
 void drawOpaqueLook(QPainter& p, const QWidget& control, const QRect& area,
-                    const std::function<void(QPainter&, const QRect&)>& paint)
+                    const std::function<void(QPainter&, const QRect&)>& paint, const QByteArray& more)
 {
     // A null picture: the drawing lets what lies below show through, and is drawn each time.
     static QHash<QByteArray, QPixmap> made;
     QStyleOption look;
     look.initFrom(&control);
     const qreal dpr = control.devicePixelRatioF();
-    const std::optional<QByteArray> key = lookKey(control.style(), area.size(), dpr, look);
+    std::optional<QByteArray> key = lookKey(control.style(), area.size(), dpr, look);
+    if (key)
+        *key += more;
     if (!key || area.isEmpty()) {
         paint(p, area);
         return;
@@ -361,15 +378,25 @@ void drawOpaqueLook(QPainter& p, const QWidget& control, const QRect& area,
         const auto drawOn = [&](Qt::GlobalColor below) {
             QImage image(area.size() * dpr, QImage::Format_RGB32);
             image.setDevicePixelRatio(dpr);
+            // words come out as on the control's own display
+            image.setDotsPerMeterX(qRound(control.logicalDpiX() / 0.0254));
+            image.setDotsPerMeterY(qRound(control.logicalDpiY() / 0.0254));
             image.fill(below);
             QPainter on(&image);
             paint(on, QRect(QPoint(), area.size()));
             return image;
         };
         const QImage onBlack = drawOn(Qt::black);
-        if (made.size() > 64)
+        // a control that paints every pixel of its rectangle needs no second look
+        const bool covers = control.testAttribute(Qt::WA_OpaquePaintEvent) && area == control.rect();
+        // a few megabytes at most: the looks of a screen or two
+        static qsizetype bytes = 0;
+        if (bytes > 4 * 1024 * 1024) {
             made.clear();
-        it = made.insert(*key, onBlack == drawOn(Qt::white) ? QPixmap::fromImage(onBlack) : QPixmap());
+            bytes = 0;
+        }
+        bytes += onBlack.sizeInBytes();
+        it = made.insert(*key, covers || onBlack == drawOn(Qt::white) ? QPixmap::fromImage(onBlack) : QPixmap());
     }
     if (it->isNull())
         paint(p, area);

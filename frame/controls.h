@@ -68,6 +68,8 @@ protected:
     }
 
 private:
+    void paintLook(QPainter& p) const;
+
     ClickTracker click_;
     bool border_ = false;
     std::optional<QColor> back_;
@@ -205,10 +207,10 @@ private:
 
 // Draws a part of a control that paint() draws with the style (a drop button) into area. A
 // drawing that covers its area whatever lies below it is made once per look (style, size,
-// device pixel ratio, state and palette of the control) and copied after that; it comes out
-// the same to the pixel.
+// device pixel ratio, state and palette of the control, and whatever else `more` names) and
+// copied after that; it comes out the same to the pixel.
 void drawOpaqueLook(QPainter& p, const QWidget& control, const QRect& area,
-                    const std::function<void(QPainter&, const QRect&)>& paint);
+                    const std::function<void(QPainter&, const QRect&)>& paint, const QByteArray& more = {});
 
 // Paint a large picture, or anything large, a band of rows at a time, each pixel as one call
 // would: the source part of a picture with its top left corner at `at`; what draw() paints

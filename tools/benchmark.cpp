@@ -2,6 +2,8 @@
 // and marks each screen that takes longer than its budget to load and show; then, for every
 // course screen that draws its examples, the median and the worst time of 1000 presses of its
 // again button with the real random generator, marking a worst press longer than one frame.
+// BENCHMARK_ONLY="Form22 Kelvora_rus/Form7" measures only the screens named (in every edition,
+// or in the one named), more times over, and skips the presses.
 #include "fake_platform.h"
 #include "program.h"
 #include "screen.h"
@@ -78,7 +80,11 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     frame::loadBundledFonts();
     QApplication::setFont(frame::designFont(frame::Face::SansSerif, 8.25, false));
-    const int repeats = 15;
+    const QStringList only = qEnvironmentVariable("BENCHMARK_ONLY").split(u' ', Qt::SkipEmptyParts);
+    const auto measured = [&only](const frame::Edition& e, const QString& name) {
+        return only.isEmpty() || only.contains(name) || only.contains(e.name + u'/' + name);
+    };
+    const int repeats = only.isEmpty() ? 15 : 301;
     double worst = 0;
     int over = 0;
     std::printf("%-16s %-8s %10s %10s\n", "edition", "screen", "show ms", "close ms");
@@ -86,6 +92,8 @@ int main(int argc, char** argv)
         frame::FakePlatform fakes;
         frame::Program program(e, fakes.platform());
         for (const QString& name : frame::registeredScreens(e.program)) {
+            if (!measured(e, name))
+                continue;
             std::vector<double> shows, closes;
             frame::Screen& s = program.screen(name);
             for (int i = 0; i < repeats; ++i) {
@@ -107,6 +115,8 @@ int main(int argc, char** argv)
         }
     }
     std::printf("slowest median show: %.2f ms; %d screens over the %.0f ms budget\n", worst, over, budgetMs);
+    if (!only.isEmpty())
+        return 0;
     double worstPress = 0;
     for (const frame::Edition* e : frame::editionsOf(QStringLiteral("course")))
         worstPress = std::max(worstPress, drawPresses(*e));
