@@ -71,6 +71,9 @@ public:
 
     // The counter labels, for checks that look at every counting screen.
     const CounterPanel& counterPanel() const { return panel(); }
+    // The counts that the counter labels show: the program's, unless the screen counts each
+    // check on its own.
+    virtual AnswerCounts shownCounts() const { return counts(); }
 
 protected:
     // The screen's buttons and counter panel, from its design.

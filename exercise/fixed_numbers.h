@@ -29,6 +29,9 @@ protected:
     void count(bool isRight) override;
     void refreshPanel() override;
 
+public:
+    AnswerCounts shownCounts() const override { return {checkCounts_.right, checkCounts_.wrong}; }
+
 private:
     struct {
         quint8 right = 0, wrong = 0;

@@ -344,7 +344,7 @@ QString brokenRule(const Run& run, bool ended)
     if (!counting)
         return {};
     // A blank counter label shows nothing; one that shows a number shows its count.
-    const exercise::AnswerCounts& counts = exercise::answerCounts(*run.program);
+    const exercise::AnswerCounts counts = counting->shownCounts();
     const exercise::CounterPanel& panel = counting->counterPanel();
     const std::pair<QString, int> shows[] = {
         {panel.right, counts.right}, {panel.wrong, counts.wrong}, {panel.total, counts.right + counts.wrong}};

@@ -76,13 +76,19 @@ protected:
     }
     void afterJudgement(const std::vector<bool>& verdicts) override
     {
-        const auto wrong = std::count(verdicts.begin(), verdicts.end(), false);
+        wrongInCheck_ = qint16(std::count(verdicts.begin(), verdicts.end(), false));
         exercise::setTextIn(*this, parts().panel.right, QString::number(counts().right));
-        exercise::setTextIn(*this, parts().panel.wrong, QString::number(wrong));
+        exercise::setTextIn(*this, parts().panel.wrong, QString::number(wrongInCheck_));
     }
     void refreshPanel() override {}
     // Checks may be repeated: every check judges all eight columns afresh.
     void lockAfterCheck() override {}
+
+public:
+    exercise::AnswerCounts shownCounts() const override { return {counts().right, wrongInCheck_}; }
+
+private:
+    qint16 wrongInCheck_ = 0; // the wrong columns of the last check
 };
 
 } // namespace course
