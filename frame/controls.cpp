@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "raw_pixels.h"
+#include "resource_pages.h"
 
 #include <QDataStream>
 #include <QFontDatabase>
@@ -10,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QRawFont>
 #include <QResource>
 #include <QSet>
 #include <QStyleOption>
@@ -49,6 +51,12 @@ Button::Button(QWidget* parent) : QPushButton(parent)
 {
     // Enter presses the button that has the focus.
     setAutoDefault(true);
+}
+
+void Button::paintEvent(QPaintEvent* e)
+{
+    coverLetters(text());
+    QPushButton::paintEvent(e);
 }
 
 Label::Label(QWidget* parent) : QLabel(parent)
@@ -104,6 +112,7 @@ void Label::paintLook(QPainter& p) const
 
 void Label::paintEvent(QPaintEvent*)
 {
+    coverLetters(text());
     QPainter p(this);
     // A caption with words on a back colour of its own looks the same wherever it stands, and a
     // screen often has many alike (the numbers along a table): its look is drawn once and copied.
@@ -186,10 +195,12 @@ void Picture::paintEvent(QPaintEvent* e)
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
+    loadFallbackFont();
 }
 
 AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent)
 {
+    loadFallbackFont();
     connect(this, &QLineEdit::textEdited, this, &AnswerBox::changed);
 }
 
@@ -597,10 +608,8 @@ QFont designFont(Face face, double pt, bool bold)
         registerFont(bold ? "LiberationSerif-Bold.ttf" : "LiberationSerif-Regular.ttf");
     else
         registerFont(bold ? "LiberationSans-Bold.ttf" : "LiberationSans-Regular.ttf");
-    if (bold)
-        registerFont("DejaVuSans-Bold.ttf");
     QFont f;
-    // Letters that a face lacks come from DejaVu Sans, which every build carries.
+    // Letters that a face lacks come from DejaVu Sans (coverLetters).
     f.setFamilies({familyOf(face), QStringLiteral("DejaVu Sans")});
     f.setPixelSize(fontPixels(pt));
     f.setBold(bold);
@@ -664,7 +673,54 @@ QPalette controlPalette(const QPalette& window, Kind kind, std::optional<QColor>
 void loadBundledFonts()
 {
     registerFont("LiberationSans-Regular.ttf");
+}
+
+namespace {
+bool fallbackLoaded = false;
+} // namespace
+
+void loadFallbackFont()
+{
+    if (fallbackLoaded)
+        return;
+    fallbackLoaded = true;
     registerFont("DejaVuSans.ttf");
+    registerFont("DejaVuSans-Bold.ttf");
+}
+
+namespace {
+// Whether the Liberation faces have the letter. They have whole blocks of it (Latin with its
+// extensions, the combining marks, Cyrillic with its extensions), which hold every letter of
+// the editions; anything else is looked up in the sans serif face's own character map.
+bool facesHave(char32_t c)
+{
+    if (c < 0x7F || (c >= 0xA0 && c <= 0x36F) || (c >= 0x400 && c <= 0x513))
+        return true;
+    static const QRawFont face = [] {
+        initFrameResources();
+        const QResource file(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+        return QRawFont(QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), qsizetype(file.size())),
+                        12);
+    }();
+    return face.supportsCharacter(c);
+}
+} // namespace
+
+void coverLetters(const QString& text)
+{
+    if (fallbackLoaded)
+        return;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (!facesHave(c)) {
+            loadFallbackFont();
+            return;
+        }
+    }
 }
 
 namespace {
@@ -673,11 +729,16 @@ namespace {
 QPixmap loadPicture(const QString& name, int scale)
 {
     const QString stem = scale == 1 ? name : name + QStringLiteral("@2x");
-    QImage image = rawpixels::wrap(QResource(QStringLiteral(":/pictures/") + stem).uncompressedData());
+    const QResource packed(QStringLiteral(":/pictures/") + stem);
+    QImage image = rawpixels::wrap(packed.uncompressedData());
+    if (packed.compressionAlgorithm() != QResource::NoCompression)
+        releaseResourcePages(packed.data(), packed.size());
     if (image.isNull())
         return scale == 1 ? QPixmap() : loadPicture(name, 1);
     image.setDevicePixelRatio(scale);
-    return QPixmap::fromImage(std::move(image));
+    // an opaque picture keeps its 3 bytes to a pixel
+    const bool opaque = image.format() == QImage::Format_RGB888;
+    return QPixmap::fromImage(std::move(image), opaque ? Qt::NoFormatConversion : Qt::AutoColor);
 }
 
 // The pictures that loaded screens use, by name and scale; an entry goes when its last user

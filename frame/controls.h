@@ -33,6 +33,9 @@ class Button : public QPushButton {
     Q_OBJECT
 public:
     explicit Button(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // A caption on the screen; clickable, word-wrapped within its width.
@@ -233,10 +236,16 @@ ControlFont commonFont(const Design& design);
 // A control's palette: its window's with the design's text colour (fore) and back colour (a
 // caption's background, a box's field). Controls of the same colours share one palette.
 QPalette controlPalette(const QPalette& window, Kind kind, std::optional<QColor> fore, std::optional<QColor> back);
-// Loads the bundled fonts that every screen uses (the sans serif face and the face that stands
-// in for letters it lacks); every program calls it before its first screen. The other faces
-// and weights follow when designFont first asks for them.
+// Loads the bundled font that every screen uses (the sans serif face); every program calls it
+// before its first screen. The other faces and weights follow when designFont first asks for
+// them.
 void loadBundledFonts();
+// Letters that the faces lack come from DejaVu Sans, which every build carries and which is
+// loaded when a text first needs it: captions, buttons, message boxes and printed lines pass
+// their texts here before they are drawn, and a text or answer box loads it as it is made,
+// since a pupil may type any letter there.
+void coverLetters(const QString& text);
+void loadFallbackFont();
 QString familyOf(Face face);
 
 // A picture from the program's resources for a display of the given pixel ratio: beyond 100 %

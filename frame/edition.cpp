@@ -1,6 +1,7 @@
 #include "edition.h"
 
 #include <map>
+#include <mutex>
 
 namespace frame {
 
@@ -8,10 +9,29 @@ namespace {
 // screen -> control -> value
 template <class T>
 using ScreenTable = QHash<QString, QHash<QString, T>>;
+
+// One program's values in one language: kept as the tables write them while the program
+// starts, and made into a table on the first look-up, so a program builds only its own
+// edition's texts.
+template <class Given, class T>
+struct Column {
+    struct Entry {
+        const char* screen;
+        const char* control;
+        Given value;
+    };
+    using Value = T;
+    std::vector<Entry> given;
+    std::once_flag built;
+    ScreenTable<T> table;
+};
+using TextColumn = Column<const char*, QString>;
+using PlaceColumn = Column<QRect, QRect>;
+
 struct Store {
-    // program -> language -> screen -> control -> value
-    std::map<QString, std::map<Lang, ScreenTable<QString>>> texts;
-    std::map<QString, std::map<Lang, ScreenTable<QRect>>> places;
+    // program -> language -> values
+    std::map<QString, std::map<Lang, TextColumn>> texts;
+    std::map<QString, std::map<Lang, PlaceColumn>> places;
 };
 Store& store()
 {
@@ -19,18 +39,48 @@ Store& store()
     return s;
 }
 
-template <class T>
-std::optional<T> lookup(const std::map<QString, std::map<Lang, ScreenTable<T>>>& table, const QString& program,
-                        Lang lang, const QString& screen, const QString& control)
+void build(const QString& program, TextColumn& column)
 {
-    auto p = table.find(program);
-    if (p == table.end())
-        return std::nullopt;
+    for (const auto& [screen, control, text] : column.given) {
+        QHash<QString, QString>& texts = column.table[QString::fromUtf8(screen)];
+        const QString c = QString::fromUtf8(control);
+        if (texts.contains(c))
+            qFatal("%s texts: %s.%s given twice", qPrintable(program), screen, control);
+        texts.insert(c, QString::fromUtf8(text));
+    }
+}
+
+void build(const QString&, PlaceColumn& column)
+{
+    for (const auto& [screen, control, place] : column.given)
+        column.table[QString::fromUtf8(screen)].insert(QString::fromUtf8(control), place);
+}
+
+// The program's table in one language, made on its first use (from whichever thread).
+template <class C>
+const ScreenTable<typename C::Value>* tableOf(std::map<QString, std::map<Lang, C>>& columns, const QString& program,
+                                              Lang lang)
+{
+    auto p = columns.find(program);
+    if (p == columns.end())
+        return nullptr;
     auto l = p->second.find(lang);
     if (l == p->second.end())
+        return nullptr;
+    C& column = l->second;
+    std::call_once(column.built, [&] { build(program, column); });
+    return &column.table;
+}
+
+template <class C>
+std::optional<typename C::Value> lookup(std::map<QString, std::map<Lang, C>>& columns, const QString& program,
+                                        Lang lang, const QString& screen, const QString& control)
+{
+    const ScreenTable<typename C::Value>* table = tableOf(columns, program, lang);
+    if (!table)
         return std::nullopt;
-    auto s = l->second.constFind(screen);
-    if (s == l->second.constEnd())
+    auto s = table->constFind(screen);
+    if (s == table->constEnd())
         return std::nullopt;
     auto it = s->constFind(control);
     if (it == s->constEnd())
@@ -54,20 +104,12 @@ QString langCode(Lang lang)
 namespace {
 void addTexts(const char* program, const std::vector<Lang>& columns, std::initializer_list<TextRow> rows)
 {
-    auto& table = store().texts[QString::fromUtf8(program)];
+    auto& byLang = store().texts[QString::fromUtf8(program)];
     for (const TextRow& row : rows)
-        for (const char* screen : row.screens.names) {
-            const QString control = QString::fromUtf8(row.control);
-            for (int i = 0; i < int(columns.size()) && i < row.texts.count; ++i) {
-                const char* text = row.texts.texts[size_t(i)];
-                if (!text)
-                    continue;
-                QHash<QString, QString>& texts = table[columns[size_t(i)]][QString::fromUtf8(screen)];
-                if (texts.contains(control))
-                    qFatal("%s texts: %s.%s given twice", program, screen, row.control);
-                texts.insert(control, QString::fromUtf8(text));
-            }
-        }
+        for (const char* screen : row.screens.names)
+            for (int i = 0; i < int(columns.size()) && i < row.texts.count; ++i)
+                if (const char* text = row.texts.texts[size_t(i)])
+                    byLang[columns[size_t(i)]].given.push_back({screen, row.control, text});
 }
 } // namespace
 
@@ -88,7 +130,7 @@ PlaceTable::PlaceTable(const char* program, std::initializer_list<Lang> columns,
         int i = 0;
         for (Lang lang : columns) {
             if (i < int(row.places.size()) && row.places[i].isValid())
-                byLang[lang][QString::fromUtf8(row.screen)].insert(QString::fromUtf8(row.control), row.places[i]);
+                byLang[lang].given.push_back({row.screen, row.control, row.places[i]});
             ++i;
         }
     }
@@ -121,13 +163,15 @@ QStringList textKeys(const QString& program)
     auto p = store().texts.find(program);
     if (p == store().texts.end())
         return keys;
-    for (const auto& [lang, table] : p->second)
+    for (const auto& [lang, column] : p->second) {
+        const ScreenTable<QString>& table = *tableOf(store().texts, program, lang);
         for (auto screen = table.begin(); screen != table.end(); ++screen)
             for (auto it = screen->begin(); it != screen->end(); ++it) {
                 const QString key = screen.key() + u'.' + it.key();
                 if (!keys.contains(key))
                     keys << key;
             }
+    }
     keys.sort();
     return keys;
 }

@@ -73,10 +73,11 @@ struct Screens {
 };
 
 // A table of texts of one program, one column per language; registered at start-up from
-// the files of editions/. Rows name a screen and a control ("" for the window caption). The
-// texts are stored per screen and control: a screen whose text differs from the others'
-// takes a row of its own. A screen and control given twice in one language stops the
-// program at start-up.
+// the files of editions/, and made into look-up tables only for the edition that a program
+// shows. Rows name a screen and a control ("" for the window caption). The texts are stored
+// per screen and control: a screen whose text differs from the others' takes a row of its
+// own. A screen and control given twice in one language stops a program of that edition at
+// its first text.
 struct TextRow {
     Screens screens;
     const char* control;

@@ -123,8 +123,14 @@ private:
 // folder in it: only the program's own folder is ever looked at.
 QString findInProgramFolder(const QStringList& names);
 
-// The machine's default printer through the toolkit's print support.
+// The machine's default printer through the toolkit's print support. It lives in `frame_printer`,
+// which only what prints links (the course program, tests, tools), so the other programs start
+// without the print libraries; linked in, it is the real platform's printer, and without it the
+// real platform has none.
 Printer& defaultPrinter();
+// Makes a printer the one that real platforms made from now on take; `frame_printer` names
+// its own as it starts.
+void setRealPrinter(Printer* printer);
 
 // A fast generator for the real platform and for tests that want real draws.
 class LcgRandom : public Random {

@@ -34,6 +34,8 @@ public:
             !printer.outputFileName().isEmpty())
             return false;
         loadBundledFonts();
+        for (const QString& line : lines)
+            coverLetters(line);
         QFont font;
         font.setFamilies({familyOf(faceNamed(fontName)), QStringLiteral("DejaVu Sans")});
         font.setPointSizeF(points);
@@ -58,5 +60,9 @@ Printer& defaultPrinter()
     static DefaultPrinter printer;
     return printer;
 }
+
+namespace {
+const bool named = (setRealPrinter(&defaultPrinter()), true);
+} // namespace
 
 } // namespace frame

@@ -1,8 +1,9 @@
 #pragma once
 // Pictures travel as raw pixels: the generator writes them, a screen wraps them in an image as
 // they are, with no decoder and no image plugin. A blob is a 16-byte header ("PIX1", width,
-// height, QImage format, each a 32-bit little-endian number) followed by the rows, 4 bytes to
-// a pixel, with no padding.
+// height, QImage format, each a 32-bit little-endian number) followed by the rows, each padded
+// to a multiple of 4 bytes. A picture with see-through parts has 4 bytes to a pixel
+// (premultiplied alpha); an opaque one 3 (red, green, blue), a quarter less to hold in memory.
 #include <QByteArray>
 #include <QImage>
 #include <QtEndian>
@@ -13,20 +14,35 @@ namespace frame::rawpixels {
 
 inline constexpr int kHeader = 16;
 
-// The picture's pixels as a blob; only 32-bit formats are stored.
+// Bytes to a pixel of a stored format; 0 for a format that is never stored.
+inline int pixelBytes(QImage::Format format)
+{
+    switch (format) {
+    case QImage::Format_ARGB32_Premultiplied: return 4;
+    case QImage::Format_RGB888: return 3;
+    default: return 0;
+    }
+}
+
+inline qint64 rowBytes(int width, QImage::Format format)
+{
+    return (qint64(width) * pixelBytes(format) + 3) / 4 * 4;
+}
+
+// The picture's pixels as a blob.
 inline QByteArray encode(const QImage& image)
 {
-    const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB888;
     const QImage img = image.convertToFormat(format);
-    const int rowBytes = img.width() * 4;
-    QByteArray blob(kHeader + rowBytes * img.height(), Qt::Uninitialized);
+    const qint64 row = rowBytes(img.width(), format);
+    QByteArray blob(kHeader + row * img.height(), '\0');
     char* d = blob.data();
     std::memcpy(d, "PIX1", 4);
     qToLittleEndian<quint32>(quint32(img.width()), d + 4);
     qToLittleEndian<quint32>(quint32(img.height()), d + 8);
     qToLittleEndian<quint32>(quint32(format), d + 12);
     for (int y = 0; y < img.height(); ++y)
-        std::memcpy(d + kHeader + y * rowBytes, img.constScanLine(y), size_t(rowBytes));
+        std::memcpy(d + kHeader + y * row, img.constScanLine(y), size_t(img.width() * pixelBytes(format)));
     return blob;
 }
 
@@ -40,12 +56,12 @@ inline QImage wrap(const QByteArray& blob)
     const int width = int(qFromLittleEndian<quint32>(d + 4));
     const int height = int(qFromLittleEndian<quint32>(d + 8));
     const auto format = QImage::Format(qFromLittleEndian<quint32>(d + 12));
-    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) || width <= 0 ||
-        height <= 0 || qint64(width) * height * 4 != blob.size() - kHeader)
+    if (!pixelBytes(format) || width <= 0 || height <= 0 || width > 65536 || height > 65536 ||
+        rowBytes(width, format) * height != blob.size() - kHeader)
         return {};
     auto* keep = new QByteArray(blob);
     return QImage(
-        reinterpret_cast<const uchar*>(keep->constData() + kHeader), width, height, width * 4, format,
+        reinterpret_cast<const uchar*>(keep->constData() + kHeader), width, height, rowBytes(width, format), format,
         [](void* p) { delete static_cast<QByteArray*>(p); }, keep);
 }
 

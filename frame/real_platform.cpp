@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "platform.h"
 #include "sound_part.h"
 
@@ -47,6 +48,7 @@ class QtMessageBox : public MessageBox {
 public:
     void ok(QWidget* parent, const QString& title, const QString& text) override
     {
+        coverLetters(text);
         QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
         // Some desktops give dialog buttons a picture; ours carries the plain word.
         box.button(QMessageBox::Ok)->setIcon(QIcon());
@@ -137,6 +139,15 @@ void LcgRandom::fill(float* out, int count)
         out[i] = LcgRandom::next();
 }
 
+namespace {
+Printer* realPrinter = nullptr;
+} // namespace
+
+void setRealPrinter(Printer* printer)
+{
+    realPrinter = printer;
+}
+
 struct RealPlatform::Impl {
     LazySound sound; // the media commands and the beep
     ProcessStarter starter;
@@ -155,7 +166,7 @@ struct RealPlatform::Impl {
 
 RealPlatform::RealPlatform() : d(new Impl)
 {
-    d->platform.printer = &defaultPrinter();
+    d->platform.printer = realPrinter;
 }
 RealPlatform::~RealPlatform()
 {

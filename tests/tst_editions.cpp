@@ -2,6 +2,7 @@
 #include "support.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QRawFont>
 #include <QSet>
@@ -18,6 +19,15 @@ QStringList allEditionNames()
     return names;
 }
 
+// The families of the fonts that the program has loaded from its resources.
+QStringList bundledFamiliesLoaded()
+{
+    QStringList families;
+    for (int id = 0; id < 64; ++id)
+        families << QFontDatabase::applicationFontFamilies(id);
+    return families;
+}
+
 QString withoutAccessMark(QString t)
 {
     return t.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(u'&').replace(u'\x01', u'&');
@@ -27,6 +37,27 @@ QString withoutAccessMark(QString t)
 class EditionsTest : public QObject {
     Q_OBJECT
 private slots:
+    // The face that stands in for letters the faces lack is loaded only once a text needs it,
+    // before that text is drawn: the editions' own letters need no more than the faces. First
+    // in this file, before any screen has loaded it.
+    void fallbackFaceOnlyForLettersTheFacesLack()
+    {
+        loadBundledFonts();
+        QWidget window;
+        auto* caption = new Label(&window);
+        auto* button = new Button(&window);
+        caption->setGeometry(0, 0, 300, 40);
+        button->setGeometry(0, 40, 300, 40);
+        const auto show = [&](const QString& text) {
+            caption->setText(text);
+            button->setText(text);
+            window.grab();
+            return bundledFamiliesLoaded().contains(QStringLiteral("DejaVu Sans"));
+        };
+        QVERIFY(!show(QString::fromUtf8("Ýalňyş! Қате, ошибка. Ǵǵ Ўў Ққ Ңң Ӯӯ")));
+        QVERIFY(show(QString::fromUtf8("\u2200 x > 0")));
+    }
+
     // Every edition of a program has a text wherever another edition of it has one.
     void everyEditionHasEveryText()
     {

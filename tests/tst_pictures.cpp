@@ -115,6 +115,22 @@ private slots:
         QCOMPARE(largestDifference(shown, twice), 0);
     }
 
+    // Decoding a picture gives back the memory pages of its packed pixels: they, and whatever
+    // else lay on those pages, read the same afterwards, and decode to the same pixels.
+    void packedPixelsReadTheSameAfterDecoding()
+    {
+        const QResource packed(":/pictures/course/landscape@2x");
+        const auto bytes = [&] { return QByteArray(reinterpret_cast<const char*>(packed.data()), packed.size()); };
+        const QByteArray before = bytes();
+        QImage wanted = raw("course/landscape", 2);
+        wanted.setDevicePixelRatio(2);
+        for (int round = 0; round < 2; ++round) {
+            const QImage decoded = resourcePicture("course/landscape", 2).toImage();
+            QCOMPARE(bytes(), before);
+            QCOMPARE(decoded.convertToFormat(wanted.format()), wanted);
+        }
+    }
+
     // Two loaded screens share one decoded picture. It stays while a loaded screen shows it,
     // and with the screen that closed last until the next screen closes; then it goes, and the
     // next screen that shows it decodes it anew.
