@@ -9,8 +9,10 @@ export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
 jobs=$(nproc)
 
+built=$SECONDS
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
+built=$((SECONDS - built))
 (cd build && ctest --output-on-failure -j "$jobs")
 
 # The worksheets printed through a real print queue: a private print scheduler whose default
@@ -32,3 +34,8 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWITH_SANITIZERS=ON
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 MONKEY_ACTIONS=300 \
    ctest --output-on-failure -j "$jobs")
+
+# The budgets as this machine measures them, for the record; they do not fail the run.
+echo "budget: configure and build took ${built} s on $jobs cores (a clean build: within 60 s on 16)"
+build/bin/benchmark | grep -E "over budget|slowest" || true
+build/bin/startup 3 || true
