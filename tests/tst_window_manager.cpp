@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <cstdio>
 
@@ -57,20 +58,20 @@ private slots:
         const QString openbox = QStandardPaths::findExecutable("openbox");
         if (xvfb.isEmpty() || openbox.isEmpty())
             QSKIP("needs Xvfb and openbox");
-        for (int n = 70 + int(QCoreApplication::applicationPid() % 50); n < 200; ++n)
-            if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) {
-                display_ = QStringLiteral(":%1").arg(n);
-                break;
-            }
-        displayServer_.start(xvfb, {display_, "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+        // The display server names its display once it takes connections, and the window
+        // manager runs its start-up command once it manages windows: a busy machine may take
+        // seconds for either.
+        displayServer_.start(xvfb, {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
         QVERIFY(displayServer_.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists("/tmp/.X11-unix/X" + display_.mid(1)), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(displayServer_.canReadLine(), 30000);
+        display_ = ":" + QString::fromLatin1(displayServer_.readLine().trimmed());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", display_);
         windowManager_.setProcessEnvironment(env);
-        windowManager_.start(openbox, {"--sm-disable"});
+        const QString ready = scratch_.filePath("managing");
+        windowManager_.start(openbox, {"--sm-disable", "--startup", "touch " + ready});
         QVERIFY(windowManager_.waitForStarted());
-        QTest::qWait(500);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ready), 30000);
     }
 
     void cleanupTestCase()
@@ -104,6 +105,7 @@ private slots:
 
 private:
     QString display_;
+    QTemporaryDir scratch_;
     QProcess displayServer_, windowManager_;
 };
 
