@@ -5,6 +5,7 @@
 
 #include <QDataStream>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +17,7 @@
 #include <QSet>
 #include <QStyleOption>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 #include <cstring>
 
@@ -191,6 +193,34 @@ void Picture::paintEvent(QPaintEvent* e)
         else
             on.drawPixmap(0, 0, pm);
     });
+}
+
+SpareBoxes::SpareBoxes() : holder_(std::make_unique<QWidget>())
+{
+    holder_->setScreen(QGuiApplication::primaryScreen());
+}
+
+SpareBoxes::~SpareBoxes() = default;
+
+void SpareBoxes::restockWhenIdle()
+{
+    if (restockDue_)
+        return;
+    restockDue_ = true;
+    QTimer::singleShot(0, holder_.get(), [this] {
+        restockDue_ = false;
+        restock(answerBoxes_);
+        restock(textBoxes_);
+    });
+}
+
+template <class Box>
+void SpareBoxes::restock(Stock<Box>& stock)
+{
+    stock.wanted = std::max(stock.wanted, stock.taken);
+    stock.taken = 0;
+    while (int(stock.spare.size()) < stock.wanted)
+        stock.spare.push_back(new Box(holder_.get()));
 }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)

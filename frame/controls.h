@@ -160,6 +160,47 @@ private:
     QWidget* popup_ = nullptr; // the list, made on first use
 };
 
+// Line edits are slow to make, each wiring up its editing machinery. A program keeps ready as
+// many answer boxes and text boxes as the largest screen it has opened took; they are made once
+// the program is idle after a screen closes, so such a screen opens quickly from its second
+// visit on.
+class SpareBoxes {
+public:
+    SpareBoxes();
+    ~SpareBoxes();
+    AnswerBox* answerBox(QWidget* parent) { return take(answerBoxes_, parent); }
+    TextBox* textBox(QWidget* parent) { return take(textBoxes_, parent); }
+    // Makes up the stock once the event loop is idle.
+    void restockWhenIdle();
+    int spares() const { return int(answerBoxes_.spare.size() + textBoxes_.spare.size()); }
+
+private:
+    template <class Box>
+    struct Stock {
+        std::vector<Box*> spare; // children of the holder
+        int taken = 0;           // since the last restock
+        int wanted = 0;
+    };
+    template <class Box>
+    Box* take(Stock<Box>& stock, QWidget* parent)
+    {
+        ++stock.taken;
+        if (stock.spare.empty())
+            return new Box(parent);
+        Box* box = stock.spare.back();
+        stock.spare.pop_back();
+        box->setParent(parent);
+        return box;
+    }
+    template <class Box>
+    void restock(Stock<Box>& stock);
+
+    std::unique_ptr<QWidget> holder_; // never shown
+    Stock<AnswerBox> answerBoxes_;
+    Stock<TextBox> textBoxes_;
+    bool restockDue_ = false;
+};
+
 // A straight line between two points, drawn in its colour and width.
 class Line : public QWidget {
     Q_OBJECT

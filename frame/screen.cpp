@@ -201,6 +201,7 @@ void Screen::close()
     controls_.clear();
     timers_.clear();
     w->closeByProgram();
+    program_.shared<SpareBoxes>().restockWhenIdle();
     program_.screenClosed();
 }
 
@@ -311,7 +312,7 @@ void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place
         break;
     }
     case Kind::TextBox: {
-        auto* t = new TextBox(parent);
+        auto* t = program_.shared<SpareBoxes>().textBox(parent);
         if (!text.isEmpty())
             t->setText(text);
         // A single-line text box writes its line at the top, level with the labels beside it.
@@ -322,7 +323,7 @@ void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place
         break;
     }
     case Kind::Combo: {
-        auto* c = new AnswerBox(parent);
+        auto* c = program_.shared<SpareBoxes>().answerBox(parent);
         c->addItems(row.items);
         if (!text.isEmpty())
             c->setEditText(text);

@@ -250,6 +250,52 @@ private slots:
         QCOMPARE(changed.count(), 2);
     }
 
+    // A screen opened again takes its answer boxes from the spares made while the program was
+    // idle: they stand, look, follow the tab order and read to a screen reader as the first
+    // visit's did, and start empty.
+    void spareBoxesServeTheNextVisit()
+    {
+        Run run("Kelvora_rus");
+        Screen& s = run.screen("Form22");
+        SpareBoxes& spares = run.program->shared<SpareBoxes>();
+        const auto seen = [&s] {
+            QStringList out;
+            for (QWidget* w = s.window()->nextInFocusChain(); w != s.window(); w = w->nextInFocusChain()) {
+                auto* box = qobject_cast<AnswerBox*>(w);
+                if (!box)
+                    continue;
+                out << QString("%1 %2,%3 %4x%5 %6 %7 %8 %9 [%10] %11")
+                           .arg(box->objectName())
+                           .arg(box->x()).arg(box->y()).arg(box->width()).arg(box->height())
+                           .arg(box->font().toString(), box->palette().base().color().name())
+                           .arg(box->isVisible()).arg(box->isEnabled())
+                           .arg(box->accessibleName())
+                           .arg(box->parentWidget() == s.window());
+            }
+            return out;
+        };
+        s.show();
+        const QStringList first = seen();
+        QCOMPARE(first.size(), 45);
+        const QImage firstLook = s.window()->grab().toImage();
+        const QString firstFocus = s.window()->focusWidget()->objectName();
+        s.close();
+        QCOMPARE(spares.spares(), 0); // made once the program is idle
+        QCoreApplication::processEvents();
+        QCOMPARE(spares.spares(), 45);
+
+        s.show();
+        QCOMPARE(spares.spares(), 0);
+        QCOMPARE(seen(), first);
+        QCOMPARE(s.window()->grab().toImage(), firstLook);
+        QCOMPARE(s.window()->focusWidget()->objectName(), firstFocus);
+        auto* box = s.ctl<AnswerBox>(first.first().section(u' ', 0, 0));
+        QVERIFY(box->text().isEmpty() && !box->isUndoAvailable());
+        QTest::keyClicks(box, "7");
+        QCOMPARE(box->text(), QString("7"));
+        s.close();
+    }
+
     // An answer box looks as the style draws a line edit, its corners blended with whatever lies
     // below, the first time and when its look is copied, over many backdrops.
     void answerBoxLooksAsStyleDrawsIt()

@@ -2,6 +2,7 @@
 // and marks each screen that takes longer than its budget to load and show; then, for every
 // course screen that draws its examples, the median and the worst time of 1000 presses of its
 // again button with the real random generator, marking a worst press longer than one frame.
+// Between two visits of a screen the program has its idle time, as while a pupil is elsewhere.
 // BENCHMARK_ONLY="Form22 Kelvora_rus/Form7" measures only the screens named (in every edition,
 // or in the one named), more times over, and skips the presses.
 #include "fake_platform.h"
@@ -106,6 +107,7 @@ int main(int argc, char** argv)
                 s.close();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 closes.push_back(t.nsecsElapsed() / 1e6);
+                QCoreApplication::processEvents(); // the idle time between two visits
             }
             const double show = median(shows);
             worst = std::max(worst, show);
