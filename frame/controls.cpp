@@ -441,35 +441,101 @@ struct Look {
     QHash<QByteArray, QPixmap> onBelow;
 };
 
+// The image that the painter paints straight onto at the given pixel ratio, and where a point of
+// its coordinates lies there; nothing when it paints elsewhere (a pixmap, a printer, a scaled or
+// turned view) or between pixels.
+const QImage* paintedImage(QPainter& p, QPoint at, qreal dpr, QPoint& onImage)
+{
+    const QPaintEngine* engine = p.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
+        engine->paintDevice()->devType() != QInternal::Image)
+        return nullptr;
+    const auto* device = static_cast<const QImage*>(engine->paintDevice());
+    const QTransform t = p.deviceTransform();
+    if (device->depth() != 32 || t.type() > QTransform::TxScale || t.m11() != dpr || t.m22() != dpr)
+        return nullptr;
+    const QPointF corner = t.map(QPointF(at));
+    onImage = corner.toPoint();
+    if (QPointF(onImage) != corner)
+        return nullptr;
+    return device;
+}
+
 // The raw pixels of the painter's device under the given device pixels of area, when the device
 // is an image that the painter paints straight onto at the control's pixel ratio; else nothing.
 std::optional<QByteArray> pixelsBelow(QPainter& p, const QRect& area, qreal dpr, const QList<QPoint>& at,
                                       QImage::Format& format)
 {
-    const QPaintEngine* engine = p.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
-        engine->paintDevice()->devType() != QInternal::Image)
+    QPoint origin;
+    const QImage* device = paintedImage(p, area.topLeft(), dpr, origin);
+    if (!device)
         return std::nullopt;
-    const QImage& device = *static_cast<const QImage*>(engine->paintDevice());
-    format = device.format();
-    const QTransform t = p.deviceTransform();
-    if (device.depth() != 32 || t.type() > QTransform::TxScale || t.m11() != dpr || t.m22() != dpr)
-        return std::nullopt;
-    const QPointF corner = t.map(QPointF(area.topLeft()));
-    const QPoint origin = corner.toPoint();
-    if (QPointF(origin) != corner)
-        return std::nullopt;
+    format = device->format();
     QByteArray below(at.size() * qsizetype(sizeof(QRgb)), Qt::Uninitialized);
     auto* out = reinterpret_cast<QRgb*>(below.data());
     for (const QPoint& d : at) {
         const QPoint q = origin + d;
-        if (!device.rect().contains(q))
+        if (!device->rect().contains(q))
             return std::nullopt;
-        *out++ = reinterpret_cast<const QRgb*>(device.constScanLine(q.y()))[q.x()];
+        *out++ = reinterpret_cast<const QRgb*>(device->constScanLine(q.y()))[q.x()];
     }
     return below;
 }
 } // namespace
+
+void drawOverRemembered(QPainter& p, const QWidget& control, const QRegion& painted, const QByteArray& look,
+                        const std::function<void(QPainter&)>& draw)
+{
+    struct Drawn {
+        QByteArray below, after; // the device pixels before and after the drawing
+    };
+    static QHash<QByteArray, Drawn> remembered;
+    static qsizetype bytes = 0; // the drawings of a screen or two
+    const qreal dpr = control.devicePixelRatioF();
+    QPoint origin;
+    const QImage* device = paintedImage(p, QPoint(), dpr, origin);
+    const QRect area(origin, control.size() * dpr);
+    if (!device || !device->rect().contains(area) || area.isEmpty()) {
+        draw(p);
+        return;
+    }
+    const qsizetype row = qsizetype(area.width()) * 4;
+    const auto read = [&] {
+        QByteArray pixels(row * area.height(), Qt::Uninitialized);
+        for (int y = 0; y < area.height(); ++y)
+            std::memcpy(pixels.data() + y * row, device->constScanLine(area.y() + y) + qsizetype(area.x()) * 4, row);
+        return pixels;
+    };
+    const QByteArray below = read();
+    // the look, the part of the control being painted, and where on the image: one drawing is
+    // kept for each, with the pixels it was drawn over
+    QByteArray key = look;
+    for (const QRect& r : painted)
+        key.append(reinterpret_cast<const char*>(&r), sizeof r);
+    key.append(reinterpret_cast<const char*>(&area), sizeof area);
+    key.append(reinterpret_cast<const char*>(&dpr), sizeof dpr);
+    const auto it = remembered.constFind(key);
+    if (it != remembered.cend() && it->below == below) {
+        QImage after(reinterpret_cast<const uchar*>(it->after.constData()), area.width(), area.height(), row,
+                     device->format());
+        after.setDevicePixelRatio(dpr);
+        p.save();
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QPoint(), after);
+        p.restore();
+        return;
+    }
+    p.save();
+    draw(p);
+    p.restore();
+    if (bytes > 4 * 1024 * 1024) {
+        remembered.clear();
+        bytes = 0;
+    }
+    Drawn& kept = remembered[key]; // in place of a drawing over other pixels
+    bytes += 2 * below.size() - kept.below.size() - kept.after.size();
+    kept = {below, read()};
+}
 
 void drawLook(QPainter& p, const QWidget& control, const QRect& area,
               const std::function<void(QPainter&, const QRect&)>& paint, const QByteArray& more)
@@ -582,20 +648,30 @@ QRect Shape::figure() const
     return QRect((width() - d) / 2, (height() - d) / 2, d, d);
 }
 
-void Shape::paintEvent(QPaintEvent*)
+void Shape::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, kind_ != ShapeKind::Rectangle);
-    const QRect r =
-        figure().adjusted(borderWidth_ / 2, borderWidth_ / 2, -(borderWidth_ + 1) / 2, -(borderWidth_ + 1) / 2);
-    p.setPen(QPen(border_, borderWidth_));
-    p.setBrush(fill_ ? QBrush(*fill_) : Qt::NoBrush);
-    if (kind_ == ShapeKind::Rectangle)
-        p.drawRect(r);
-    else if (kind_ == ShapeKind::RoundedRectangle)
-        p.drawRoundedRect(r, qMin(r.width(), r.height()) * 0.12, qMin(r.width(), r.height()) * 0.12);
-    else
-        p.drawEllipse(r);
+    const auto draw = [this](QPainter& on) {
+        on.setRenderHint(QPainter::Antialiasing, kind_ != ShapeKind::Rectangle);
+        const QRect r =
+            figure().adjusted(borderWidth_ / 2, borderWidth_ / 2, -(borderWidth_ + 1) / 2, -(borderWidth_ + 1) / 2);
+        on.setPen(QPen(border_, borderWidth_));
+        on.setBrush(fill_ ? QBrush(*fill_) : Qt::NoBrush);
+        if (kind_ == ShapeKind::Rectangle)
+            on.drawRect(r);
+        else if (kind_ == ShapeKind::RoundedRectangle)
+            on.drawRoundedRect(r, qMin(r.width(), r.height()) * 0.12, qMin(r.width(), r.height()) * 0.12);
+        else
+            on.drawEllipse(r);
+    };
+    if (kind_ == ShapeKind::Rectangle) {
+        draw(p);
+        return;
+    }
+    // Smooth curves cost many times a copy.
+    const quint32 look[] = {quint32(kind_), quint32(width()), quint32(height()), quint32(borderWidth_), border_.rgba(),
+                            fill_ ? fill_->rgba() : 0, fill_.has_value()};
+    drawOverRemembered(p, *this, e->region(), QByteArray(reinterpret_cast<const char*>(look), sizeof look), draw);
 }
 
 QString familyOf(Face face)

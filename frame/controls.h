@@ -257,6 +257,13 @@ private:
 void drawLook(QPainter& p, const QWidget& control, const QRect& area,
               const std::function<void(QPainter&, const QRect&)>& paint, const QByteArray& more = {});
 
+// Draws what draw() paints over the control, within the part being painted. Where the painter
+// paints straight onto an image, the finished pixels are kept with the pixels that lay below, and
+// the same drawing of the same part over the same pixels is a copy after that: it comes out the
+// same to the pixel.
+void drawOverRemembered(QPainter& p, const QWidget& control, const QRegion& painted, const QByteArray& look,
+                        const std::function<void(QPainter&)>& draw);
+
 // Paint a large picture, or anything large, a band of rows at a time, each pixel as one call
 // would: the source part of a picture with its top left corner at `at`; what draw() paints
 // within area.

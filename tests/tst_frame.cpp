@@ -4,6 +4,7 @@
 #include "menu.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QListWidget>
 #include <QSignalSpy>
 
@@ -86,6 +87,21 @@ class Row : public Screen {
     }
 };
 
+// An oval over a label, a circle over the window's back colour.
+class Ovals : public Screen {
+    SCREEN(Ovals, Screen)
+    const Design& design() const override
+    {
+        static const Design d{form("Ovals").backColor(0x00E0E0E0),
+                              {
+                                  shape("Shape1", 600, 600, 1575, 1215).oval().backColor(0x00C0FFC0),
+                                  label("Label1", 480, 480, 1000, 1000, "").backColor(0x000000FF),
+                                  shape("Shape2", 3000, 600, 1575, 1215).circle(),
+                              }};
+        return d;
+    }
+};
+
 // Two window timers: one running from the load, one switched off in the design.
 class Timed : public Screen {
     SCREEN(Timed, Screen)
@@ -108,6 +124,7 @@ REGISTER_SCREEN("testprog", Timed);
 REGISTER_SCREEN("testprog", Row);
 REGISTER_SCREEN("testprog", Second);
 REGISTER_SCREEN("testprog", Misspelt);
+REGISTER_SCREEN("testprog", Ovals);
 const StartScreenRegistrar start("testprog", "First");
 const Edition testEdition{"testprog", Lang::Turkmen, "Testprog"};
 
@@ -293,6 +310,33 @@ private slots:
         QVERIFY(box->text().isEmpty() && !box->isUndoAvailable());
         QTest::keyClicks(box, "7");
         QCOMPARE(box->text(), QString("7"));
+        s.close();
+    }
+
+    // Ovals and circles come out on the window as drawn straight, on every visit and over
+    // whatever lies below them at the time.
+    void smoothShapesOverTheirBackdrop()
+    {
+        Run run(testEdition);
+        Screen& s = run.screen("Ovals");
+        const auto onWindow = [&s] {
+            QCoreApplication::processEvents();
+            QPaintDevice* device = s.window()->backingStore()->paintDevice();
+            return device->devType() == QInternal::Image
+                       ? static_cast<QImage*>(device)->copy(QRect(QPoint(), s.window()->size()))
+                       : QImage();
+        };
+        const auto drawnStraight = [&s] { return s.window()->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        for (int visit = 0; visit < 2; ++visit) {
+            s.show();
+            QCOMPARE(onWindow(), drawnStraight());
+            s.close();
+        }
+        s.show();
+        s.ctl<Label>("Label1")->setBackColour(Qt::yellow);
+        s.ctl<Label>("Label1")->update();
+        QCOMPARE(onWindow(), drawnStraight());
+        QCOMPARE(onWindow().pixelColor(s.control("Label1")->geometry().topLeft() + QPoint(2, 2)), QColor(Qt::yellow));
         s.close();
     }
 
