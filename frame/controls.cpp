@@ -495,7 +495,7 @@ void drawOverRemembered(QPainter& p, const QWidget& control, const QRegion& pain
     QPoint origin;
     const QImage* device = paintedImage(p, QPoint(), dpr, origin);
     const QRect area(origin, control.size() * dpr);
-    if (!device || !device->rect().contains(area) || area.isEmpty()) {
+    if (!device || !device->rect().contains(area) || area.isEmpty() || dpr != int(dpr)) {
         draw(p);
         return;
     }
@@ -516,13 +516,16 @@ void drawOverRemembered(QPainter& p, const QWidget& control, const QRegion& pain
     key.append(reinterpret_cast<const char*>(&dpr), sizeof dpr);
     const auto it = remembered.constFind(key);
     if (it != remembered.cend() && it->below == below) {
-        QImage after(reinterpret_cast<const uchar*>(it->after.constData()), area.width(), area.height(), row,
-                     device->format());
-        after.setDevicePixelRatio(dpr);
-        p.save();
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(QPoint(), after);
-        p.restore();
+        // Copied straight into the rows the painter paints on: the painter would hand a copy
+        // through a clip of many rectangles to other threads.
+        const int scale = int(dpr);
+        for (const QRect& r : painted) {
+            const QRect part = QRect(origin + r.topLeft() * scale, r.size() * scale) & area;
+            for (int y = part.top(); y <= part.bottom(); ++y)
+                std::memcpy(const_cast<uchar*>(device->constScanLine(y)) + qsizetype(part.x()) * 4,
+                            it->after.constData() + (y - area.y()) * row + qsizetype(part.x() - area.x()) * 4,
+                            qsizetype(part.width()) * 4);
+        }
         return;
     }
     p.save();

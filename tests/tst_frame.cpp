@@ -87,13 +87,14 @@ class Row : public Screen {
     }
 };
 
-// An oval over a label, a circle over the window's back colour.
+// An oval over a label, a circle over the window's back colour under a label.
 class Ovals : public Screen {
     SCREEN(Ovals, Screen)
     const Design& design() const override
     {
         static const Design d{form("Ovals").backColor(0x00E0E0E0),
                               {
+                                  label("Label2", 3600, 900, 375, 375, "7").backColor(0x0000FFFF),
                                   shape("Shape1", 600, 600, 1575, 1215).oval().backColor(0x00C0FFC0),
                                   label("Label1", 480, 480, 1000, 1000, "").backColor(0x000000FF),
                                   shape("Shape2", 3000, 600, 1575, 1215).circle(),
@@ -323,7 +324,8 @@ private slots:
             QCoreApplication::processEvents();
             QPaintDevice* device = s.window()->backingStore()->paintDevice();
             return device->devType() == QInternal::Image
-                       ? static_cast<QImage*>(device)->copy(QRect(QPoint(), s.window()->size()))
+                       ? static_cast<QImage*>(device)->copy(
+                             QRect(QPoint(), s.window()->size() * s.window()->devicePixelRatio()))
                        : QImage();
         };
         const auto drawnStraight = [&s] { return s.window()->grab().toImage().convertToFormat(QImage::Format_RGB32); };
@@ -336,7 +338,9 @@ private slots:
         s.ctl<Label>("Label1")->setBackColour(Qt::yellow);
         s.ctl<Label>("Label1")->update();
         QCOMPARE(onWindow(), drawnStraight());
-        QCOMPARE(onWindow().pixelColor(s.control("Label1")->geometry().topLeft() + QPoint(2, 2)), QColor(Qt::yellow));
+        QCOMPARE(onWindow().pixelColor((s.control("Label1")->geometry().topLeft() + QPoint(2, 2)) *
+                                       s.window()->devicePixelRatio()),
+                 QColor(Qt::yellow));
         s.close();
     }
 
