@@ -94,6 +94,10 @@ void drawBorder(QPainter& p, const QRect& r, const QColor& colour)
 }
 } // namespace
 
+namespace {
+std::optional<QByteArray> lookKey(const QStyle* style, QSize size, qreal dpr, const QStyleOption& option);
+} // namespace
+
 // What QLabel paints for plain words, with the fill and the border around them.
 void Label::paintLook(QPainter& p) const
 {
@@ -112,21 +116,33 @@ void Label::paintLook(QPainter& p) const
         drawBorder(p, rect(), borderColour());
 }
 
-void Label::paintEvent(QPaintEvent*)
+void Label::paintEvent(QPaintEvent* e)
 {
     coverLetters(text());
     QPainter p(this);
+    if (text().isEmpty()) {
+        paintLook(p);
+        return;
+    }
+    QByteArray more;
+    QDataStream look(&more, QIODevice::WriteOnly);
+    look << text() << font().families() << font().toString() << (back_ ? quint64(back_->rgba64()) : quint64(0)) << int(alignment())
+         << border_ << wordWrap() << int(foregroundRole()) << contentsRect();
     // A caption with words on a back colour of its own looks the same wherever it stands, and a
     // screen often has many alike (the numbers along a table): its look is drawn once and copied.
-    if (back_ && back_->alpha() == 255 && !text().isEmpty()) {
-        QByteArray more;
-        QDataStream look(&more, QIODevice::WriteOnly);
-        look << text() << font().families() << font().toString() << quint64(back_->rgba64()) << int(alignment())
-             << border_ << wordWrap() << int(foregroundRole()) << contentsRect();
+    if (back_ && back_->alpha() == 255) {
         drawLook(p, *this, rect(), [this](QPainter& on, const QRect&) { paintLook(on); }, more);
         return;
     }
-    paintLook(p);
+    // Words over what lies below are drawn once over the same pixels.
+    QStyleOption option;
+    option.initFrom(this);
+    std::optional<QByteArray> key = lookKey(style(), size(), devicePixelRatioF(), option);
+    if (!key) {
+        paintLook(p);
+        return;
+    }
+    drawOverRemembered(p, *this, e->region(), *key + more, [this](QPainter& on) { paintLook(on); });
 }
 
 namespace {
@@ -441,6 +457,31 @@ struct Look {
     QHash<QByteArray, QPixmap> onBelow;
 };
 
+// The looks drawn once, by key.
+struct Looks {
+    QHash<QByteArray, Look> made;
+    qsizetype bytes = 0;
+};
+Looks& madeLooks()
+{
+    static auto* looks = new Looks;
+    return *looks;
+}
+
+// Drawings over what lay below them, by look, part and place.
+struct Drawings {
+    struct Drawn {
+        QByteArray below, after; // the device pixels before and after the drawing
+    };
+    QHash<QByteArray, Drawn> drawn;
+    qsizetype bytes = 0;
+};
+Drawings& drawingsOverBelow()
+{
+    static auto* drawings = new Drawings;
+    return *drawings;
+}
+
 // The image that the painter paints straight onto at the given pixel ratio, and where a point of
 // its coordinates lies there; nothing when it paints elsewhere (a pixmap, a printer, a scaled or
 // turned view) or between pixels.
@@ -483,14 +524,17 @@ std::optional<QByteArray> pixelsBelow(QPainter& p, const QRect& area, qreal dpr,
 }
 } // namespace
 
+void forgetDrawings()
+{
+    madeLooks() = {};
+    drawingsOverBelow() = {};
+}
+
 void drawOverRemembered(QPainter& p, const QWidget& control, const QRegion& painted, const QByteArray& look,
                         const std::function<void(QPainter&)>& draw)
 {
-    struct Drawn {
-        QByteArray below, after; // the device pixels before and after the drawing
-    };
-    static QHash<QByteArray, Drawn> remembered;
-    static qsizetype bytes = 0; // the drawings of a screen or two
+    auto& remembered = drawingsOverBelow().drawn;
+    qsizetype& bytes = drawingsOverBelow().bytes; // the drawings of a screen or two
     const qreal dpr = control.devicePixelRatioF();
     QPoint origin;
     const QImage* device = paintedImage(p, QPoint(), dpr, origin);
@@ -535,7 +579,7 @@ void drawOverRemembered(QPainter& p, const QWidget& control, const QRegion& pain
         remembered.clear();
         bytes = 0;
     }
-    Drawn& kept = remembered[key]; // in place of a drawing over other pixels
+    auto& kept = remembered[key]; // in place of a drawing over other pixels
     bytes += 2 * below.size() - kept.below.size() - kept.after.size();
     kept = {below, read()};
 }
@@ -544,8 +588,8 @@ void drawLook(QPainter& p, const QWidget& control, const QRect& area,
               const std::function<void(QPainter&, const QRect&)>& paint, const QByteArray& more)
 {
     // Without a key, or where too much shows through, the drawing is made each time.
-    static QHash<QByteArray, Look> made;
-    static qsizetype bytes = 0; // a few megabytes at most: the looks of a screen or two
+    auto& made = madeLooks().made;
+    qsizetype& bytes = madeLooks().bytes; // a few megabytes at most: the looks of a screen or two
     constexpr int mostSeeThrough = 64;
     QStyleOption look;
     look.initFrom(&control);

@@ -264,6 +264,9 @@ void drawLook(QPainter& p, const QWidget& control, const QRect& area,
 void drawOverRemembered(QPainter& p, const QWidget& control, const QRegion& painted, const QByteArray& look,
                         const std::function<void(QPainter&)>& draw);
 
+// Forgets every look and drawing kept for copying: whatever is painted next is drawn.
+void forgetDrawings();
+
 // Paint a large picture, or anything large, a band of rows at a time, each pixel as one call
 // would: the source part of a picture with its top left corner at `at`; what draw() paints
 // within area.

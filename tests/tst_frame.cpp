@@ -87,13 +87,18 @@ class Row : public Screen {
     }
 };
 
-// An oval over a label, a circle over the window's back colour under a label.
+// An oval over a label, a circle over the window's back colour under a label; words on the
+// oval and beside it; words alike on back colours that differ only in blue.
 class Ovals : public Screen {
     SCREEN(Ovals, Screen)
     const Design& design() const override
     {
         static const Design d{form("Ovals").backColor(0x00E0E0E0),
                               {
+                                  label("Label3", 900, 900, 375, 375, "7").clear(),
+                                  label("Label4", 120, 2400, 375, 375, "7").clear(),
+                                  label("Label5", 1200, 2400, 375, 375, "7").backColor(0x00FFFFC0),
+                                  label("Label6", 2400, 2400, 375, 375, "7").backColor(0x00C0FFC0),
                                   label("Label2", 3600, 900, 375, 375, "7").backColor(0x0000FFFF),
                                   shape("Shape1", 600, 600, 1575, 1215).oval().backColor(0x00C0FFC0),
                                   label("Label1", 480, 480, 1000, 1000, "").backColor(0x000000FF),
@@ -314,9 +319,9 @@ private slots:
         s.close();
     }
 
-    // Ovals and circles come out on the window as drawn straight, on every visit and over
+    // Ovals, circles and words come out on the window as drawn straight, on every visit and over
     // whatever lies below them at the time.
-    void smoothShapesOverTheirBackdrop()
+    void drawingsOverTheirBackdrop()
     {
         Run run(testEdition);
         Screen& s = run.screen("Ovals");
@@ -328,20 +333,54 @@ private slots:
                              QRect(QPoint(), s.window()->size() * s.window()->devicePixelRatio()))
                        : QImage();
         };
-        const auto drawnStraight = [&s] { return s.window()->grab().toImage().convertToFormat(QImage::Format_RGB32); };
-        for (int visit = 0; visit < 2; ++visit) {
+        const auto drawnStraight = [&s] {
+            forgetDrawings();
+            return s.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        for (int visit = 0; visit < 3; ++visit) {
             s.show();
-            QCOMPARE(onWindow(), drawnStraight());
+            if (visit > 0) // drawn from what was kept
+                QCOMPARE(onWindow(), drawnStraight());
+            const QImage shown = onWindow();
+            for (const auto& [name, colour] : {std::pair{"Label5", QColor(0xC0, 0xFF, 0xFF)}, {"Label6", QColor(0xC0, 0xFF, 0xC0)}})
+                QCOMPARE(shown.pixelColor((s.control(name)->geometry().bottomRight() - QPoint(2, 2)) *
+                                          s.window()->devicePixelRatio()),
+                         colour);
             s.close();
+            QCoreApplication::processEvents();
         }
         s.show();
         s.ctl<Label>("Label1")->setBackColour(Qt::yellow);
-        s.ctl<Label>("Label1")->update();
         QCOMPARE(onWindow(), drawnStraight());
         QCOMPARE(onWindow().pixelColor((s.control("Label1")->geometry().topLeft() + QPoint(2, 2)) *
                                        s.window()->devicePixelRatio()),
                  QColor(Qt::yellow));
         s.close();
+    }
+
+    // A drawing kept over one backdrop is not copied over another.
+    void drawingOverAnotherBackdrop()
+    {
+        QWidget backdrop;
+        backdrop.resize(120, 90);
+        backdrop.setAutoFillBackground(true);
+        Shape oval(&backdrop, ShapeKind::Oval);
+        oval.setGeometry(10, 10, 100, 70);
+        oval.setFill(QColor(0xC0, 0xFF, 0xC0));
+        const auto drawn = [&backdrop](const QColor& colour) {
+            QPalette palette = backdrop.palette();
+            palette.setColor(QPalette::Window, colour);
+            backdrop.setPalette(palette);
+            QImage image(backdrop.size(), QImage::Format_RGB32);
+            backdrop.render(&image);
+            return image;
+        };
+        forgetDrawings();
+        drawn(Qt::red);
+        const QImage overYellow = drawn(Qt::yellow);
+        forgetDrawings();
+        QCOMPARE(overYellow, drawn(Qt::yellow));
+        QCOMPARE(overYellow.pixelColor(oval.geometry().topLeft() + QPoint(1, 1)), QColor(Qt::yellow));
     }
 
     // An answer box looks as the style draws a line edit, its corners blended with whatever lies
