@@ -550,7 +550,6 @@ void drawOverRemembered(QPainter& p, const QWidget& control, const QRegion& pain
             std::memcpy(pixels.data() + y * row, device->constScanLine(area.y() + y) + qsizetype(area.x()) * 4, row);
         return pixels;
     };
-    const QByteArray below = read();
     // the look, the part of the control being painted, and where on the image: one drawing is
     // kept for each, with the pixels it was drawn over
     QByteArray key = look;
@@ -559,7 +558,14 @@ void drawOverRemembered(QPainter& p, const QWidget& control, const QRegion& pain
     key.append(reinterpret_cast<const char*>(&area), sizeof area);
     key.append(reinterpret_cast<const char*>(&dpr), sizeof dpr);
     const auto it = remembered.constFind(key);
-    if (it != remembered.cend() && it->below == below) {
+    const auto drawnOverThese = [&](const QByteArray& below) {
+        for (int y = 0; y < area.height(); ++y)
+            if (std::memcmp(device->constScanLine(area.y() + y) + qsizetype(area.x()) * 4, below.constData() + y * row,
+                            row) != 0)
+                return false;
+        return true;
+    };
+    if (it != remembered.cend() && drawnOverThese(it->below)) {
         // Copied straight into the rows the painter paints on: the painter would hand a copy
         // through a clip of many rectangles to other threads.
         const int scale = int(dpr);
@@ -572,6 +578,7 @@ void drawOverRemembered(QPainter& p, const QWidget& control, const QRegion& pain
         }
         return;
     }
+    const QByteArray below = read();
     p.save();
     draw(p);
     p.restore();

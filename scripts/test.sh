@@ -38,4 +38,4 @@ cmake --build build-asan -j "$jobs"
 # The budgets as this machine measures them, for the record; they do not fail the run.
 echo "budget: configure and build took ${built} s on $jobs cores (a clean build: within 60 s on 16)"
 build/bin/benchmark | grep -E "over budget|slowest" || true
-build/bin/startup 3 || true
+build/bin/startup 5 || true

@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     const auto measured = [&only](const frame::Edition& e, const QString& name) {
         return only.isEmpty() || only.contains(name) || only.contains(e.name + u'/' + name);
     };
-    const int repeats = only.isEmpty() ? 15 : 301;
+    const int repeats = only.isEmpty() ? 31 : 301;
     double worst = 0;
     int over = 0;
     std::printf("%-16s %-8s %10s %10s\n", "edition", "screen", "show ms", "close ms");
