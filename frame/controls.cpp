@@ -559,6 +559,8 @@ void drawOverRemembered(QPainter& p, const QWidget& control, const QRegion& pain
     key.append(reinterpret_cast<const char*>(&dpr), sizeof dpr);
     const auto it = remembered.constFind(key);
     const auto drawnOverThese = [&](const QByteArray& below) {
+        if (below.size() != row * area.height())
+            return false;
         for (int y = 0; y < area.height(); ++y)
             if (std::memcmp(device->constScanLine(area.y() + y) + qsizetype(area.x()) * 4, below.constData() + y * row,
                             row) != 0)
@@ -576,6 +578,13 @@ void drawOverRemembered(QPainter& p, const QWidget& control, const QRegion& pain
                             it->after.constData() + (y - area.y()) * row + qsizetype(part.x() - area.x()) * 4,
                             qsizetype(part.width()) * 4);
         }
+        return;
+    }
+    // A drawing is kept from its second time on: most are drawn once, on a window that opens.
+    if (it == remembered.cend()) {
+        bytes += key.size();
+        remembered.insert(key, {});
+        draw(p);
         return;
     }
     const QByteArray below = read();

@@ -337,11 +337,13 @@ private slots:
             forgetDrawings();
             return s.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         };
-        for (int visit = 0; visit < 3; ++visit) {
+        s.show();
+        const QImage straight = drawnStraight();
+        s.close();
+        for (int visit = 0; visit < 4; ++visit) { // drawings are kept from their second time on
             s.show();
-            if (visit > 0) // drawn from what was kept
-                QCOMPARE(onWindow(), drawnStraight());
             const QImage shown = onWindow();
+            QCOMPARE(shown, straight);
             for (const auto& [name, colour] : {std::pair{"Label5", QColor(0xC0, 0xFF, 0xFF)}, {"Label6", QColor(0xC0, 0xFF, 0xC0)}})
                 QCOMPARE(shown.pixelColor((s.control(name)->geometry().bottomRight() - QPoint(2, 2)) *
                                           s.window()->devicePixelRatio()),
@@ -377,6 +379,7 @@ private slots:
         };
         forgetDrawings();
         drawn(Qt::red);
+        drawn(Qt::red); // kept from the second time on
         const QImage overYellow = drawn(Qt::yellow);
         forgetDrawings();
         QCOMPARE(overYellow, drawn(Qt::yellow));
