@@ -15,8 +15,8 @@
 #include <QRawFont>
 #include <QResource>
 #include <QSet>
-#include <QStyleOption>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTimer>
 #include <algorithm>
 #include <cstring>
@@ -126,12 +126,13 @@ void Label::paintEvent(QPaintEvent* e)
     }
     QByteArray more;
     QDataStream look(&more, QIODevice::WriteOnly);
-    look << text() << font().families() << font().toString() << (back_ ? quint64(back_->rgba64()) : quint64(0)) << int(alignment())
-         << border_ << wordWrap() << int(foregroundRole()) << contentsRect();
+    look << text() << font().families() << font().toString() << (back_ ? quint64(back_->rgba64()) : quint64(0))
+         << int(alignment()) << border_ << wordWrap() << int(foregroundRole()) << contentsRect();
     // A caption with words on a back colour of its own looks the same wherever it stands, and a
     // screen often has many alike (the numbers along a table): its look is drawn once and copied.
     if (back_ && back_->alpha() == 255) {
-        drawLook(p, *this, rect(), [this](QPainter& on, const QRect&) { paintLook(on); }, more);
+        drawLook(
+            p, *this, rect(), [this](QPainter& on, const QRect&) { paintLook(on); }, more);
         return;
     }
     // Words over what lies below are drawn once over the same pixels.
@@ -338,10 +339,13 @@ void AnswerBox::paintEvent(QPaintEvent* e)
         QByteArray more("line edit panel");
         for (int n : {int(panel.state), panel.lineWidth, panel.midLineWidth, int(panel.features)})
             more.append(reinterpret_cast<const char*>(&n), sizeof n);
-        drawLook(p, *this, rect(), [this, &panel](QPainter& on, const QRect& r) {
-            panel.rect = r;
-            style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &on, this);
-        }, more);
+        drawLook(
+            p, *this, rect(),
+            [this, &panel](QPainter& on, const QRect& r) {
+                panel.rect = r;
+                style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &on, this);
+            },
+            more);
         // the words stay clear of the drop button (the box's text margin), so it may come first
         drawDropButton(p);
     }
@@ -544,10 +548,12 @@ void drawOverRemembered(QPainter& p, const QWidget& control, const QRegion& pain
         return;
     }
     const qsizetype row = qsizetype(area.width()) * 4;
+    // the pixels of the image under the control's row y
+    const auto under = [&](int y) { return device->constScanLine(area.y() + y) + qsizetype(area.x()) * 4; };
     const auto read = [&] {
         QByteArray pixels(row * area.height(), Qt::Uninitialized);
         for (int y = 0; y < area.height(); ++y)
-            std::memcpy(pixels.data() + y * row, device->constScanLine(area.y() + y) + qsizetype(area.x()) * 4, row);
+            std::memcpy(pixels.data() + y * row, under(y), row);
         return pixels;
     };
     // the look, the part of the control being painted, and where on the image: one drawing is
@@ -562,8 +568,7 @@ void drawOverRemembered(QPainter& p, const QWidget& control, const QRegion& pain
         if (below.size() != row * area.height())
             return false;
         for (int y = 0; y < area.height(); ++y)
-            if (std::memcmp(device->constScanLine(area.y() + y) + qsizetype(area.x()) * 4, below.constData() + y * row,
-                            row) != 0)
+            if (std::memcmp(under(y), below.constData() + y * row, row) != 0)
                 return false;
         return true;
     };
@@ -588,9 +593,7 @@ void drawOverRemembered(QPainter& p, const QWidget& control, const QRegion& pain
         return;
     }
     const QByteArray below = read();
-    p.save();
     draw(p);
-    p.restore();
     if (bytes > 4 * 1024 * 1024) {
         remembered.clear();
         bytes = 0;
@@ -732,8 +735,8 @@ void Shape::paintEvent(QPaintEvent* e)
         return;
     }
     // Smooth curves cost many times a copy.
-    const quint32 look[] = {quint32(kind_), quint32(width()), quint32(height()), quint32(borderWidth_), border_.rgba(),
-                            fill_ ? fill_->rgba() : 0, fill_.has_value()};
+    const quint32 look[] = {quint32(kind_), quint32(width()),          quint32(height()), quint32(borderWidth_),
+                            border_.rgba(), fill_ ? fill_->rgba() : 0, fill_.has_value()};
     drawOverRemembered(p, *this, e->region(), QByteArray(reinterpret_cast<const char*>(look), sizeof look), draw);
 }
 
@@ -894,11 +897,11 @@ void coverLetters(const QString& text)
 
 namespace {
 
-// Reads a picture at one scale: raw pixels, wrapped as they are.
-// A picture as one of its key in the pictures that loaded screens use: it goes from there when
-// its last user lets go of it.
+// A picture as the one of its key in the pictures that loaded screens use: it goes from there
+// when its last user lets go of it.
 SharedPicture livePicture(const QString& key, QPixmap pm);
 
+// Reads a picture at one scale: raw pixels, wrapped as they are.
 QPixmap loadPicture(const QString& name, int scale)
 {
     const QString stem = scale == 1 ? name : name + QStringLiteral("@2x");

@@ -289,9 +289,13 @@ private slots:
                     continue;
                 out << QString("%1 %2,%3 %4x%5 %6 %7 %8 %9 [%10] %11")
                            .arg(box->objectName())
-                           .arg(box->x()).arg(box->y()).arg(box->width()).arg(box->height())
+                           .arg(box->x())
+                           .arg(box->y())
+                           .arg(box->width())
+                           .arg(box->height())
                            .arg(box->font().toString(), box->palette().base().color().name())
-                           .arg(box->isVisible()).arg(box->isEnabled())
+                           .arg(box->isVisible())
+                           .arg(box->isEnabled())
                            .arg(box->accessibleName())
                            .arg(box->parentWidget() == s.window());
             }
@@ -344,7 +348,8 @@ private slots:
             s.show();
             const QImage shown = onWindow();
             QCOMPARE(shown, straight);
-            for (const auto& [name, colour] : {std::pair{"Label5", QColor(0xC0, 0xFF, 0xFF)}, {"Label6", QColor(0xC0, 0xFF, 0xC0)}})
+            for (const auto& [name, colour] :
+                 {std::pair{"Label5", QColor(0xC0, 0xFF, 0xFF)}, {"Label6", QColor(0xC0, 0xFF, 0xC0)}})
                 QCOMPARE(shown.pixelColor((s.control(name)->geometry().bottomRight() - QPoint(2, 2)) *
                                           s.window()->devicePixelRatio()),
                          colour);
@@ -412,7 +417,8 @@ private slots:
             QImage below(80, 30, QImage::Format_RGB32);
             for (int y = 0; y < below.height(); ++y)
                 for (int x = 0; x < below.width(); ++x)
-                    below.setPixel(x, y, qRgb((x * 37 + backdrop * 90) % 256, (y * 53) % 256, (x * y + backdrop) % 256));
+                    below.setPixel(x, y,
+                                   qRgb((x * 37 + backdrop * 90) % 256, (y * 53) % 256, (x * y + backdrop) % 256));
             const QImage a = drawnOver(box, below), b = drawnOver(plain, below);
             for (int y = 0; y < a.height(); ++y)
                 for (int x = 0; x < a.width(); ++x)
