@@ -154,6 +154,13 @@ void installAccessibility()
     QAccessible::installFactory(controlAccessible);
 }
 
+void prepareAccessibility(QWidget* window)
+{
+    QAccessible::queryAccessibleInterface(window);
+    for (QWidget* w : window->findChildren<QWidget*>())
+        QAccessible::queryAccessibleInterface(w);
+}
+
 namespace {
 QString spokenNameFor(const QByteArray& key)
 {

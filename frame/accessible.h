@@ -35,6 +35,9 @@ inline QString headingOf(const QString& role)
     return role + headingSuffix;
 }
 
+// Makes the interfaces of a window and its controls ahead of their first show.
+void prepareAccessibility(QWidget* window);
+
 // Names the rows that the design's heading rows head after the headings' words.
 void nameByHeadings(const Screen& screen, const Design& design);
 

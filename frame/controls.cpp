@@ -19,6 +19,7 @@
 #include <QStyleOption>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 static void initFrameResources()
@@ -55,10 +56,38 @@ Button::Button(QWidget* parent) : QPushButton(parent)
     setAutoDefault(true);
 }
 
+namespace {
+const QByteArray& fontLook(const QFont& font);
+bool looksCopied(const QStyle* style);
+} // namespace
+
 void Button::paintEvent(QPaintEvent* e)
 {
     coverLetters(text());
-    QPushButton::paintEvent(e);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (!option.icon.isNull() || !looksCopied(style())) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    // A button is drawn once per look and copied, as a box's panel is.
+    struct {
+        int state, features;
+        QSize iconSize;
+    } fixed{int(option.state), int(option.features), option.iconSize};
+    QByteArray more("push button");
+    more += fontLook(font());
+    more.append(reinterpret_cast<const char*>(&fixed), sizeof fixed);
+    more.append(reinterpret_cast<const char*>(option.text.constData()), option.text.size() * sizeof(QChar));
+    QPainter p(this);
+    drawLook(
+        p, *this, rect(),
+        [this, &option](QPainter& on, const QRect& r) {
+            option.rect = r;
+            on.setFont(font());
+            style()->drawControl(QStyle::CE_PushButton, &option, &on, this);
+        },
+        more);
 }
 
 Label::Label(QWidget* parent) : QLabel(parent)
@@ -98,6 +127,29 @@ namespace {
 std::optional<QByteArray> lookKey(const QStyle* style, QSize size, qreal dpr, const QStyleOption& option);
 } // namespace
 
+namespace {
+// What a look takes from its font (its families and every setting), read once for a few fonts
+// in turn: a screen's captions share two or three.
+const QByteArray& fontLook(const QFont& font)
+{
+    struct Known {
+        QFont font;
+        QByteArray look;
+    };
+    static auto& known = *new std::array<Known, 4>; // never destroyed: fonts outlive no application
+    static size_t next = 0;
+    for (const Known& k : known)
+        if (!k.look.isEmpty() && k.font == font)
+            return k.look;
+    Known& k = known[next++ % known.size()];
+    k.look.clear();
+    k.font = font;
+    QDataStream look(&k.look, QIODevice::WriteOnly);
+    look << font.families() << font.toString();
+    return k.look;
+}
+} // namespace
+
 // What QLabel paints for plain words, with the fill and the border around them.
 void Label::paintLook(QPainter& p) const
 {
@@ -124,10 +176,19 @@ void Label::paintEvent(QPaintEvent* e)
         paintLook(p);
         return;
     }
-    QByteArray more;
-    QDataStream look(&more, QIODevice::WriteOnly);
-    look << text() << font().families() << font().toString() << (back_ ? quint64(back_->rgba64()) : quint64(0))
-         << int(alignment()) << border_ << wordWrap() << int(foregroundRole()) << contentsRect();
+    struct {
+        quint64 back;
+        int alignment, border, wordWrap, role;
+        QRect contents;
+    } fixed{back_ ? quint64(back_->rgba64()) : quint64(0),
+            int(alignment()),
+            int(border_),
+            int(wordWrap()),
+            int(foregroundRole()),
+            contentsRect()};
+    QByteArray more = fontLook(font());
+    more.append(reinterpret_cast<const char*>(&fixed), sizeof fixed);
+    more.append(reinterpret_cast<const char*>(text().constData()), text().size() * sizeof(QChar));
     // A caption with words on a back colour of its own looks the same wherever it stands, and a
     // screen often has many alike (the numbers along a table): its look is drawn once and copied.
     if (back_ && back_->alpha() == 255) {
@@ -219,23 +280,15 @@ SpareBoxes::SpareBoxes() : holder_(std::make_unique<QWidget>())
 
 SpareBoxes::~SpareBoxes() = default;
 
-void SpareBoxes::restockWhenIdle()
+void SpareBoxes::restock()
 {
-    if (restockDue_)
-        return;
-    restockDue_ = true;
-    QTimer::singleShot(0, holder_.get(), [this] {
-        restockDue_ = false;
-        restock(answerBoxes_);
-        restock(textBoxes_);
-    });
+    restock(answerBoxes_);
+    restock(textBoxes_);
 }
 
 template <class Box>
 void SpareBoxes::restock(Stock<Box>& stock)
 {
-    stock.wanted = std::max(stock.wanted, stock.taken);
-    stock.taken = 0;
     while (int(stock.spare.size()) < stock.wanted)
         stock.spare.push_back(new Box(holder_.get()));
 }
@@ -290,9 +343,10 @@ void AnswerBox::resizeEvent(QResizeEvent* e)
 }
 
 namespace {
-// The style whose panel for a line edit is its base colour filled inside the frame and the frame
-// drawn over it, which the answer box can draw from a look of its own.
-bool panelFromLook(const QStyle* style)
+// The style whose drawings the controls copy from looks drawn once: its panel for a line edit
+// is its base colour filled inside the frame and the frame drawn over it, which the answer box
+// can draw from a look of its own, and it draws a button from the button's option alone.
+bool looksCopied(const QStyle* style)
 {
     return style && qstrcmp(style->metaObject()->className(), "QFusionStyle") == 0;
 }
@@ -325,7 +379,7 @@ void AnswerBox::paintEvent(QPaintEvent* e)
             style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &on, this);
         });
     };
-    if (!panelFromLook(style())) {
+    if (!looksCopied(style())) {
         QLineEdit::paintEvent(e);
         QPainter p(this);
         drawDropButton(p);
@@ -349,6 +403,9 @@ void AnswerBox::paintEvent(QPaintEvent* e)
         // the words stay clear of the drop button (the box's text margin), so it may come first
         drawDropButton(p);
     }
+    // An empty box without the focus has no words, cursor or selection to draw.
+    if (text().isEmpty() && placeholderText().isEmpty() && !hasFocus())
+        return;
     panelDrawn_ = true;
     QLineEdit::paintEvent(e);
     panelDrawn_ = false;
@@ -421,17 +478,45 @@ void AnswerBox::hidePopup()
 }
 
 namespace {
+// A number for the colours of a palette, alike for palettes of the same colours; -1 where a brush
+// is more than a colour. Found by the palette's cache key, which changes with its colours, so
+// the colours are read once per palette.
+int colourSetOf(const QPalette& palette)
+{
+    static QHash<qint64, int> byPalette;
+    static QHash<QByteArray, int> byColours;
+    if (const auto it = byPalette.constFind(palette.cacheKey()); it != byPalette.cend())
+        return *it;
+    constexpr int colourCount = int(QPalette::NColorGroups) * int(QPalette::NColorRoles);
+    quint64 colours[colourCount];
+    int i = 0, set = 0;
+    for (int g = 0; g < int(QPalette::NColorGroups); ++g)
+        for (int r = 0; r < int(QPalette::NColorRoles); ++r) {
+            const QBrush& brush = palette.brush(QPalette::ColorGroup(g), QPalette::ColorRole(r));
+            if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
+                set = -1;
+            colours[i++] = brush.style() == Qt::NoBrush ? 0 : quint64(brush.color().rgba64()) | 1;
+        }
+    if (set == 0) {
+        const QByteArray key(reinterpret_cast<const char*>(colours), sizeof colours);
+        set = byColours.value(key, int(byColours.size()));
+        byColours.insert(key, set);
+    }
+    if (byPalette.size() > 100000) // palettes of controls long gone
+        byPalette.clear();
+    byPalette.insert(palette.cacheKey(), set);
+    return set;
+}
+
 // What a look depends on: the style, the size and device pixel ratio, the state and every
 // colour of the palette; empty where a brush is more than a colour.
 std::optional<QByteArray> lookKey(const QStyle* style, QSize size, qreal dpr, const QStyleOption& option)
 {
-    constexpr int colourCount = int(QPalette::NColorGroups) * int(QPalette::NColorRoles);
     struct {
         const QStyle* style;
         int width, height;
         qreal dpr;
-        int state, direction, group;
-        quint64 colours[colourCount];
+        int state, direction, group, colours;
     } key;
     std::memset(&key, 0, sizeof key);
     key.style = style;
@@ -441,14 +526,9 @@ std::optional<QByteArray> lookKey(const QStyle* style, QSize size, qreal dpr, co
     key.state = int(option.state);
     key.direction = int(option.direction);
     key.group = int(option.palette.currentColorGroup());
-    int i = 0;
-    for (int g = 0; g < int(QPalette::NColorGroups); ++g)
-        for (int r = 0; r < int(QPalette::NColorRoles); ++r) {
-            const QBrush& brush = option.palette.brush(QPalette::ColorGroup(g), QPalette::ColorRole(r));
-            if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
-                return std::nullopt;
-            key.colours[i++] = brush.style() == Qt::NoBrush ? 0 : quint64(brush.color().rgba64()) | 1;
-        }
+    key.colours = colourSetOf(option.palette);
+    if (key.colours < 0)
+        return std::nullopt;
     return QByteArray(reinterpret_cast<const char*>(&key), sizeof key);
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibrary>
+#include <QTimer>
 #include <cstdio>
 #include <thread>
 
@@ -66,13 +67,15 @@ WindowFrame windowFrameOf(const QString& program)
     return it == registry().frames.end() ? WindowFrame::Fixed : it->second;
 }
 
-Program::Program(const Edition& edition, const Platform& platform) : edition_(edition), platform_(platform)
+Program::Program(const Edition& edition, const Platform& platform)
+    : edition_(edition), platform_(platform), idle_(std::make_unique<QObject>())
 {
     installAccessibility();
 }
 
 Program::~Program()
 {
+    idle_.reset();
     screens_.clear();
 }
 
@@ -122,6 +125,31 @@ void Program::screenClosed()
     ended_ = true;
     if (onEnd)
         onEnd();
+}
+
+void Program::prepareWhenIdle(Screen& closed)
+{
+    // Two windows made ahead are enough for going back and forth; each is up to a few hundred
+    // kilobytes.
+    constexpr size_t kept = 2;
+    std::erase(preparing_, closed.name());
+    preparing_.push_back(closed.name());
+    while (preparing_.size() > kept) {
+        if (Screen* s = existing(preparing_.front()))
+            s->dropPrepared();
+        preparing_.erase(preparing_.begin());
+    }
+    if (idleWorkDue_)
+        return;
+    idleWorkDue_ = true;
+    QTimer::singleShot(0, idle_.get(), [this] {
+        idleWorkDue_ = false;
+        for (const QString& name : preparing_)
+            if (Screen* s = existing(name))
+                s->prepare();
+        // then spare boxes for the first visits of other screens
+        shared<SpareBoxes>().restock();
+    });
 }
 
 int runProgram(int argc, char** argv, const char* editionName)

@@ -70,6 +70,9 @@ public:
 
     // Called by a screen that has just closed.
     void screenClosed();
+    // Once the program is idle, makes the windows of the screens closed last ahead for their
+    // next visits (a pupil going back to an exercise, or between two), then spare boxes.
+    void prepareWhenIdle(Screen& closed);
 
     // Program-wide state that screens share: one value-initialised object of each type per
     // running program, made on first use and gone when the program ends.
@@ -88,6 +91,9 @@ private:
     std::map<QString, std::unique_ptr<Screen>> screens_;
     bool ended_ = false;
     std::map<std::type_index, std::shared_ptr<void>> shared_;
+    std::unique_ptr<QObject> idle_;  // the context of the work done while idle
+    std::vector<QString> preparing_; // screens to prepare or prepared, the last closed last
+    bool idleWorkDue_ = false;
 };
 
 // The main of every program: the edition by its name, the real platform, the start screen.

@@ -164,6 +164,14 @@ Screen::Screen(Program& program, const char* name) : program_(program), name_(QS
 {
 }
 
+// A window made ahead in its design state, with its controls by name and its tab order.
+struct Screen::Prepared {
+    ScreenWindow* window;
+    QHash<QString, QWidget*> controls;
+    std::vector<QWidget*> tabOrder;
+    ~Prepared() { delete window; }
+};
+
 Screen::~Screen()
 {
     delete window_;
@@ -201,8 +209,25 @@ void Screen::close()
     controls_.clear();
     timers_.clear();
     w->closeByProgram();
-    program_.shared<SpareBoxes>().restockWhenIdle();
+    program_.prepareWhenIdle(*this);
     program_.screenClosed();
+}
+
+void Screen::prepare()
+{
+    if (window_ || prepared_)
+        return;
+    makeWindow();
+    // polished and known to screen readers now, so showing it only shows it
+    window_->ensurePolished();
+    prepareAccessibility(window_);
+    prepared_.reset(
+        new Prepared{std::exchange(window_, nullptr), std::exchange(controls_, {}), std::exchange(tabOrder_, {})});
+}
+
+void Screen::dropPrepared()
+{
+    prepared_.reset();
 }
 
 namespace {
@@ -215,6 +240,43 @@ bool isWindowed(Kind k)
 void Screen::loadWindow()
 {
     stoppedTimers_.clear();
+    // a window made for another pixel ratio (the display changed since) is made again
+    if (prepared_ && QGuiApplication::primaryScreen() &&
+        prepared_->window->devicePixelRatioF() != QGuiApplication::primaryScreen()->devicePixelRatio())
+        prepared_.reset();
+    if (prepared_) {
+        window_ = std::exchange(prepared_->window, nullptr);
+        controls_ = std::move(prepared_->controls);
+        tabOrder_ = std::move(prepared_->tabOrder);
+        prepared_.reset();
+    } else {
+        makeWindow();
+    }
+    const Design& d = design();
+    for (const Ctl& row : d.controls)
+        if (row.kind == Kind::Timer)
+            makeTimer(row);
+
+    for (const QString& n : unknownNames(*this))
+        reportUnknownControl(name_, n);
+
+    wire();
+    load();
+    nameByHeadings(*this, d);
+
+    // The first control of the tab order that can take the focus has it when the screen opens.
+    for (QWidget* w : tabOrder_)
+        if (!w->isHidden() && w->isEnabled()) {
+            w->setFocus();
+            break;
+        }
+
+    if (!d.window.placedBySystem)
+        window_->centre();
+}
+
+void Screen::makeWindow()
+{
     const Design& d = design();
     const Edition& ed = program_.edition();
     window_ = new ScreenWindow(*this, d.window, ed.textOr(name_, {}, d.window.caption), ed.picture(d.window.picture));
@@ -226,10 +288,8 @@ void Screen::loadWindow()
     // set their own.
     const ControlFont common = commonFont(d);
     window_->setFont(designFont(common.face, common.pt, common.bold));
+    program_.shared<SpareBoxes>().newWindow();
 
-    for (const Ctl& row : d.controls)
-        if (row.kind == Kind::Timer)
-            makeTimer(row);
     // Stacking: each control lies above those made before it, so the controls are made from the
     // bottom up: pictures, labels, lines and shapes, then buttons and boxes, each from the last
     // row to the first, as the row written first lies on top.
@@ -248,23 +308,9 @@ void Screen::loadWindow()
     std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1].second, order[i].second);
-
-    for (const QString& n : unknownNames(*this))
-        reportUnknownControl(name_, n);
-
-    wire();
-    load();
-    nameByHeadings(*this, d);
-
-    // The first control of the tab order that can take the focus has it when the screen opens.
+    tabOrder_.clear();
     for (auto& [index, w] : order)
-        if (!w->isHidden() && w->isEnabled()) {
-            w->setFocus();
-            break;
-        }
-
-    if (!d.window.placedBySystem)
-        window_->centre();
+        tabOrder_.push_back(w);
 }
 
 void Screen::makeTimer(const Ctl& row)

@@ -71,6 +71,12 @@ public:
     void show();
     void hide();
     void close();
+    // Makes the window and its controls in their design state, unshown, for the next load to
+    // take; the program does it while idle after the screen closed. Nothing of the screen's
+    // logic runs. dropPrepared() discards such a window.
+    void prepare();
+    void dropPrepared();
+    bool isPrepared() const { return prepared_ != nullptr; }
     bool isLoaded() const { return window_ != nullptr; }
     bool isVisible() const;
     ScreenWindow* window() const { return window_; }
@@ -134,6 +140,7 @@ public:
 
 private:
     void loadWindow();
+    void makeWindow();
     void makeTimer(const Ctl& row);
     void makeControl(const Ctl& row, const QString& text, const QRect& place, const ControlFont& windowFont);
 
@@ -141,6 +148,9 @@ private:
     QString name_;
     ScreenWindow* window_ = nullptr;
     QHash<QString, QWidget*> controls_;
+    std::vector<QWidget*> tabOrder_; // the boxes and buttons in their tab order
+    struct Prepared;
+    std::unique_ptr<Prepared> prepared_;
     std::map<QString, std::unique_ptr<Timer>> timers_;
     // Timers of an earlier visit, stopped; kept until the next load, since a tick's own handler
     // may close the screen.

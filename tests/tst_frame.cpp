@@ -273,54 +273,74 @@ private slots:
         QCOMPARE(changed.count(), 2);
     }
 
-    // A screen opened again takes its answer boxes from the spares made while the program was
-    // idle: they stand, look, follow the tab order and read to a screen reader as the first
-    // visit's did, and start empty.
-    void spareBoxesServeTheNextVisit()
+    // What the program makes while idle after a screen closes: the window of the screen closed
+    // last, for its next visit, and spare answer boxes, which another screen's first visit
+    // takes. Either way the boxes stand, look, follow the tab order, read to a screen reader
+    // and start out as on a first visit, with nothing left of what a pupil did before.
+    void idleWorkServesTheNextVisits()
     {
         Run run("Kelvora_rus");
-        Screen& s = run.screen("Form22");
         SpareBoxes& spares = run.program->shared<SpareBoxes>();
-        const auto seen = [&s] {
-            QStringList out;
-            for (QWidget* w = s.window()->nextInFocusChain(); w != s.window(); w = w->nextInFocusChain()) {
-                auto* box = qobject_cast<AnswerBox*>(w);
-                if (!box)
-                    continue;
-                out << QString("%1 %2,%3 %4x%5 %6 %7 %8 %9 [%10] %11")
-                           .arg(box->objectName())
-                           .arg(box->x())
-                           .arg(box->y())
-                           .arg(box->width())
-                           .arg(box->height())
-                           .arg(box->font().toString(), box->palette().base().color().name())
-                           .arg(box->isVisible())
-                           .arg(box->isEnabled())
-                           .arg(box->accessibleName())
-                           .arg(box->parentWidget() == s.window());
-            }
-            return out;
+        struct Visit {
+            QStringList boxes;
+            QImage look;
+            QString focus;
         };
-        s.show();
-        const QStringList first = seen();
-        QCOMPARE(first.size(), 45);
-        const QImage firstLook = s.window()->grab().toImage();
-        const QString firstFocus = s.window()->focusWidget()->objectName();
-        s.close();
-        QCOMPARE(spares.spares(), 0); // made once the program is idle
-        QCoreApplication::processEvents();
-        QCOMPARE(spares.spares(), 45);
-
-        s.show();
+        const auto seen = [](Screen& s) {
+            Visit v;
+            for (QWidget* w = s.window()->nextInFocusChain(); w != s.window(); w = w->nextInFocusChain())
+                if (auto* box = qobject_cast<AnswerBox*>(w))
+                    v.boxes << QString("%1 %2,%3 %4x%5 %6 %7 %8 %9 [%10] %11 %12")
+                                   .arg(box->objectName())
+                                   .arg(box->x())
+                                   .arg(box->y())
+                                   .arg(box->width())
+                                   .arg(box->height())
+                                   .arg(box->font().toString(), box->palette().base().color().name())
+                                   .arg(box->isVisible())
+                                   .arg(box->isEnabled())
+                                   .arg(box->accessibleName())
+                                   .arg(box->parentWidget() == s.window())
+                                   .arg(box->text().isEmpty() && !box->isUndoAvailable());
+            v.look = s.window()->grab().toImage();
+            v.focus = s.window()->focusWidget()->objectName();
+            return v;
+        };
+        const auto same = [](const Visit& a, const Visit& b) {
+            QCOMPARE(a.boxes, b.boxes);
+            QCOMPARE(a.look, b.look);
+            QCOMPARE(a.focus, b.focus);
+        };
+        Screen& subtraction = run.screen("Form23");
+        Screen& addition = run.screen("Form22");
+        subtraction.show();
+        const Visit firstSubtraction = seen(subtraction);
+        QCOMPARE(firstSubtraction.boxes.size(), 37);
+        subtraction.close();
+        addition.show();
+        const Visit firstAddition = seen(addition);
+        QTest::keyClicks(addition.ctl<AnswerBox>(firstAddition.focus), "7");
+        addition.close();
+        run.screen("Form31").show(); // a third screen: the subtraction table's window is not kept
+        run.screen("Form31").close();
+        QVERIFY(!addition.isPrepared());
         QCOMPARE(spares.spares(), 0);
-        QCOMPARE(seen(), first);
-        QCOMPARE(s.window()->grab().toImage(), firstLook);
-        QCOMPARE(s.window()->focusWidget()->objectName(), firstFocus);
-        auto* box = s.ctl<AnswerBox>(first.first().section(u' ', 0, 0));
-        QVERIFY(box->text().isEmpty() && !box->isUndoAvailable());
+        QCoreApplication::processEvents();
+        QVERIFY(addition.isPrepared() && run.screen("Form31").isPrepared() && !subtraction.isPrepared());
+        QCOMPARE(spares.spares(), 45); // as many as the largest window took
+
+        addition.show();
+        QVERIFY(!addition.isPrepared());
+        QCOMPARE(spares.spares(), 45);
+        same(seen(addition), firstAddition);
+        auto* box = addition.ctl<AnswerBox>(firstAddition.focus);
         QTest::keyClicks(box, "7");
         QCOMPARE(box->text(), QString("7"));
-        s.close();
+
+        subtraction.show();
+        QCOMPARE(spares.spares(), 45 - 37);
+        same(seen(subtraction), firstSubtraction);
+        run.program->closeAll();
     }
 
     // Ovals, circles and words come out on the window as drawn straight, on every visit and over
@@ -424,6 +444,45 @@ private slots:
                 for (int x = 0; x < a.width(); ++x)
                     if (!dropButton.contains(x, y) && a.pixel(x, y) != b.pixel(x, y))
                         QFAIL(qPrintable(QString("backdrop %1: pixel %2,%3 differs").arg(backdrop).arg(x).arg(y)));
+        }
+    }
+
+    // A button looks as the style draws a push button in each of its states, the first time and
+    // when its look is copied, its corners blended with whatever lies below.
+    void buttonLooksAsStyleDrawsIt()
+    {
+        QWidget parent;
+        Button button(&parent);
+        QPushButton plain(&parent);
+        for (QPushButton* b : {static_cast<QPushButton*>(&button), &plain}) {
+            b->setGeometry(0, 0, 90, 30);
+            b->setText("&Tekshir");
+            b->setAutoDefault(true);
+        }
+        const std::vector<std::function<void(QPushButton*)>> states = {
+            [](QPushButton*) {},
+            [](QPushButton* b) { b->setDown(true); },
+            [](QPushButton* b) { b->setDefault(true); },
+            [](QPushButton* b) { b->setEnabled(false); },
+            [](QPushButton* b) { b->setText("Qayta"); },
+            [](QPushButton* b) { b->resize(70, 30); },
+        };
+        for (int time = 0; time < 2 * int(states.size()); ++time) {
+            const int state = time % int(states.size());
+            for (QPushButton* b : {static_cast<QPushButton*>(&button), &plain}) {
+                b->setDown(false);
+                b->setDefault(false);
+                b->setEnabled(true);
+                b->setText("&Tekshir");
+                b->resize(90, 30);
+                states[state](b);
+            }
+            QImage below(100, 40, QImage::Format_RGB32);
+            below.fill(time < int(states.size()) ? QColor(0xC0, 0xFF, 0xFF) : QColor(0x40, 0x20, 0x90));
+            QImage a = below, b = below;
+            button.render(&a, QPoint(4, 5), QRegion(), QWidget::RenderFlags());
+            plain.render(&b, QPoint(4, 5), QRegion(), QWidget::RenderFlags());
+            QVERIFY2(a == b, qPrintable(QString("state %1, time %2").arg(state).arg(time)));
         }
     }
 

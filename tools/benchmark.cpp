@@ -1,5 +1,6 @@
 // Prints, for every registered screen, the median time to load and show it and to close it,
-// and marks each screen that takes longer than its budget to load and show; then, for every
+// and marks each screen that takes longer than its budget to load and show (the time of its
+// first visit, when nothing is made ahead for it yet, is printed beside); then, for every
 // course screen that draws its examples, the median and the worst time of 1000 presses of its
 // again button with the real random generator, marking a worst press longer than one frame.
 // Between two visits of a screen the program has its idle time, as while a pupil is elsewhere.
@@ -88,7 +89,7 @@ int main(int argc, char** argv)
     const int repeats = only.isEmpty() ? 31 : 301;
     double worst = 0;
     int over = 0;
-    std::printf("%-16s %-8s %10s %10s\n", "edition", "screen", "show ms", "close ms");
+    std::printf("%-16s %-8s %10s %10s %10s\n", "edition", "screen", "show ms", "close ms", "first ms");
     for (const frame::Edition& e : frame::editions()) {
         frame::FakePlatform fakes;
         frame::Program program(e, fakes.platform());
@@ -112,8 +113,8 @@ int main(int argc, char** argv)
             const double show = median(shows);
             worst = std::max(worst, show);
             over += show > budgetMs;
-            std::printf("%-16s %-8s %10.2f %10.2f%s\n", qPrintable(e.name), qPrintable(name), show, median(closes),
-                        show > budgetMs ? "  over budget" : "");
+            std::printf("%-16s %-8s %10.2f %10.2f %10.2f%s\n", qPrintable(e.name), qPrintable(name), show,
+                        median(closes), shows.front(), show > budgetMs ? "  over budget" : "");
         }
     }
     std::printf("slowest median show: %.2f ms; %d screens over the %.0f ms budget\n", worst, over, budgetMs);
