@@ -172,7 +172,8 @@ void Label::paintEvent(QPaintEvent* e)
 {
     coverLetters(text());
     QPainter p(this);
-    if (text().isEmpty()) {
+    const bool opaque = back_ && back_->alpha() == 255;
+    if (text().isEmpty() && !opaque) {
         paintLook(p);
         return;
     }
@@ -191,7 +192,7 @@ void Label::paintEvent(QPaintEvent* e)
     more.append(reinterpret_cast<const char*>(text().constData()), text().size() * sizeof(QChar));
     // A caption with words on a back colour of its own looks the same wherever it stands, and a
     // screen often has many alike (the numbers along a table): its look is drawn once and copied.
-    if (back_ && back_->alpha() == 255) {
+    if (opaque) {
         drawLook(
             p, *this, rect(), [this](QPainter& on, const QRect&) { paintLook(on); }, more);
         return;

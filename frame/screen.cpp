@@ -4,7 +4,9 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMoveEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -213,13 +215,32 @@ void Screen::close()
     program_.screenClosed();
 }
 
+namespace {
+// The move and resize events that a control gets when it is first shown, sent now.
+void sendPendingGeometry(QWidget* w)
+{
+    if (w->testAttribute(Qt::WA_PendingMoveEvent)) {
+        QMoveEvent e(w->pos(), w->pos());
+        QCoreApplication::sendEvent(w, &e);
+        w->setAttribute(Qt::WA_PendingMoveEvent, false);
+    }
+    if (w->testAttribute(Qt::WA_PendingResizeEvent)) {
+        QResizeEvent e(w->size(), QSize());
+        QCoreApplication::sendEvent(w, &e);
+        w->setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
+}
+} // namespace
+
 void Screen::prepare()
 {
     if (window_ || prepared_)
         return;
     makeWindow();
-    // polished and known to screen readers now, so showing it only shows it
+    // polished, placed and known to screen readers now, so showing it only shows it
     window_->ensurePolished();
+    for (QWidget* w : window_->findChildren<QWidget*>())
+        sendPendingGeometry(w);
     prepareAccessibility(window_);
     prepared_.reset(
         new Prepared{std::exchange(window_, nullptr), std::exchange(controls_, {}), std::exchange(tabOrder_, {})});
