@@ -18,24 +18,34 @@ using namespace frame;
 namespace {
 
 // Run as a child on the virtual display: opens the course program's first screen, waits for the
-// window manager to frame it, and prints its frame and the screen's free area.
+// window manager to frame it, and prints its frame and the screen's free area; then closes it,
+// lets the program make its window ahead while idle, opens it again and prints the same.
 int showFramed(int argc, char** argv)
 {
     QApplication app(argc, argv);
     loadBundledFonts();
     FakePlatform fakes;
     Program program(*findEdition(QStringLiteral("Kelvora_turkm")), fakes.platform());
-    program.start();
-    QWidget* window = program.existing(startScreenOf("course"))->window();
-    QElapsedTimer t;
-    t.start();
-    while (window->windowHandle()->frameMargins().isNull() && t.elapsed() < 10000)
-        QTest::qWait(20);
-    QTest::qWait(500); // placed again for its frame
-    const QRect frame = window->frameGeometry();
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    std::printf("%d %d %d %d %d %d %d %d\n", frame.x(), frame.y(), frame.width(), frame.height(), area.x(), area.y(),
-                area.width(), area.height());
+    Screen& first = program.screen(startScreenOf("course"));
+    for (int visit = 0; visit < 2; ++visit) {
+        if (visit > 0) {
+            first.close();
+            QTest::qWait(100);
+            if (!first.isPrepared())
+                return 1;
+        }
+        first.show();
+        QWidget* window = first.window();
+        QElapsedTimer t;
+        t.start();
+        while (window->windowHandle()->frameMargins().isNull() && t.elapsed() < 10000)
+            QTest::qWait(20);
+        QTest::qWait(500); // placed again for its frame
+        const QRect frame = window->frameGeometry();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        std::printf("%d %d %d %d %d %d %d %d\n", frame.x(), frame.y(), frame.width(), frame.height(), area.x(),
+                    area.y(), area.width(), area.height());
+    }
     return 0;
 }
 
@@ -95,12 +105,17 @@ private slots:
         program.start(QCoreApplication::applicationFilePath(), {"--show-framed"});
         QVERIFY(program.waitForFinished(30000));
         const QByteArray out = program.readAllStandardOutput();
-        const QList<int> n = numbersOf(out);
-        QVERIFY2(n.size() == 8, out.constData());
-        const QRect frame(n[0], n[1], n[2], n[3]), area(n[4], n[5], n[6], n[7]);
-        QVERIFY2(frame.height() > 539, "the window manager gave the window no frame");
-        QVERIFY2(qAbs(frame.center().x() - area.center().x()) <= 1 && qAbs(frame.center().y() - area.center().y()) <= 1,
-                 out.constData());
+        const QList<QByteArray> visits = out.trimmed().split('\n');
+        QVERIFY2(visits.size() == 2, out.constData()); // the first visit, and one in a window made ahead
+        for (const QByteArray& visit : visits) {
+            const QList<int> n = numbersOf(visit);
+            QVERIFY2(n.size() == 8, out.constData());
+            const QRect frame(n[0], n[1], n[2], n[3]), area(n[4], n[5], n[6], n[7]);
+            QVERIFY2(frame.height() > 539, "the window manager gave the window no frame");
+            QVERIFY2(qAbs(frame.center().x() - area.center().x()) <= 1 &&
+                         qAbs(frame.center().y() - area.center().y()) <= 1,
+                     out.constData());
+        }
     }
 
 private:
