@@ -978,10 +978,6 @@ void coverLetters(const QString& text)
 
 namespace {
 
-// A picture as the one of its key in the pictures that loaded screens use: it goes from there
-// when its last user lets go of it.
-SharedPicture livePicture(const QString& key, QPixmap pm);
-
 // Reads a picture at one scale: raw pixels, wrapped as they are.
 QPixmap loadPicture(const QString& name, int scale)
 {
@@ -1020,55 +1016,44 @@ SharedPicture sharedPicture(const QString& name, qreal devicePixelRatio)
     QPixmap pm = loadPicture(name, scale);
     if (pm.isNull())
         qWarning("no picture \"%s\"", qPrintable(name));
-    return livePicture(key, std::move(pm));
-}
-
-namespace {
-SharedPicture livePicture(const QString& key, QPixmap pm)
-{
+    // it goes from the pictures in use when its last user lets go of it
     SharedPicture shared(new QPixmap(std::move(pm)), [key](const QPixmap* p) {
         auto& live = livePictures();
-        // a picture that was put in its place stays
         if (const auto it = live.find(key); it != live.end() && it->expired())
             live.erase(it);
         delete p;
     });
-    livePictures().insert(key, shared);
+    live.insert(key, shared);
     return shared;
 }
-} // namespace
 
 QPixmap resourcePicture(const QString& name, qreal devicePixelRatio)
 {
     return *sharedPicture(name, devicePixelRatio);
 }
 
-void keepUntilNextClose(std::vector<SharedPicture> pictures)
+namespace {
+std::vector<SharedPicture>& keptPictures()
 {
     static auto* kept = new std::vector<SharedPicture>;
-    static bool conversionDue = false;
-    kept->swap(pictures); // the ones kept before go as `pictures` does, unless still in use
-    if (conversionDue)
-        return;
-    conversionDue = true;
-    QTimer::singleShot(0, [] {
-        conversionDue = false;
-        auto& live = livePictures();
-        for (SharedPicture& picture : *kept) {
-            if (!picture || picture.use_count() > 1 || picture->isNull() || picture->hasAlphaChannel() ||
-                picture->depth() == 32)
-                continue;
-            QString key;
-            for (auto it = live.cbegin(); it != live.cend() && key.isEmpty(); ++it)
-                if (!it->owner_before(picture) && !picture.owner_before(*it))
-                    key = it.key();
-            if (key.isEmpty())
-                continue;
-            QImage image = picture->toImage().convertToFormat(QImage::Format_RGB32);
-            picture.reset(); // its entry goes with it
-            picture = livePicture(key, QPixmap::fromImage(std::move(image), Qt::NoFormatConversion));
-        }
-    });
+    return *kept;
+}
+} // namespace
+
+void keepUntilNextClose(std::vector<SharedPicture> pictures)
+{
+    keptPictures().swap(pictures); // the ones kept before go as `pictures` does, unless still in use
+}
+
+void convertKeptPictures()
+{
+    for (const SharedPicture& picture : keptPictures()) {
+        if (!picture || picture->isNull() || picture->hasAlphaChannel() || picture->depth() == 32)
+            continue;
+        // in place, for the windows that show it too: the pixels stay the same
+        const_cast<QPixmap&>(*picture) =
+            QPixmap::fromImage(picture->toImage().convertToFormat(QImage::Format_RGB32), Qt::NoFormatConversion);
+    }
 }
 
 } // namespace frame

@@ -307,9 +307,11 @@ SharedPicture sharedPicture(const QString& name, qreal devicePixelRatio);
 QPixmap resourcePicture(const QString& name, qreal devicePixelRatio = 1);
 // A decoded picture goes when its last user lets go, except that the pictures of the screen
 // that closed last stay until the next screen closes: a screen shown again, or the one a
-// pupil goes back to, needs no decoding. Once the program is idle, the opaque ones among them
-// that no screen uses take the display's own pixel form, so that they need no conversion when
-// shown again.
+// pupil goes back to, needs no decoding.
 void keepUntilNextClose(std::vector<SharedPicture> pictures);
+// The opaque ones among the pictures kept take the display's own pixel form, for every window
+// that shows them, so that they need no conversion as they are drawn; the program does it while
+// idle (a program's first window keeps the smaller form, for a quick start).
+void convertKeptPictures();
 
 } // namespace frame

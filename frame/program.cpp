@@ -144,6 +144,7 @@ void Program::prepareWhenIdle(Screen& closed)
     idleWorkDue_ = true;
     QTimer::singleShot(0, idle_.get(), [this] {
         idleWorkDue_ = false;
+        convertKeptPictures();
         for (const QString& name : preparing_)
             if (Screen* s = existing(name))
                 s->prepare();

@@ -70,8 +70,9 @@ public:
 
     // Called by a screen that has just closed.
     void screenClosed();
-    // Once the program is idle, makes the windows of the screens closed last ahead for their
-    // next visits (a pupil going back to an exercise, or between two), then spare boxes.
+    // Once the program is idle, gives the pictures kept from closed screens the display's pixel
+    // form, makes the windows of the screens closed last ahead for their next visits (a pupil
+    // going back to an exercise, or between two), then spare boxes.
     void prepareWhenIdle(Screen& closed);
 
     // Program-wide state that screens share: one value-initialised object of each type per

@@ -343,6 +343,25 @@ private slots:
         run.program->closeAll();
     }
 
+    // Once the program is idle after a screen closes, the opaque pictures it showed take the
+    // display's pixel form, also where another window still shows them, with the same pixels.
+    void keptPicturesTakeTheDisplaysForm()
+    {
+        keepUntilNextClose({}); // nothing kept from earlier tests
+        Run run("Kelvora_rus");
+        run.screen("Form22").show();
+        const SharedPicture landscape = sharedPicture("course/landscape", 1);
+        QCOMPARE(landscape->depth(), 24); // decoded in the smaller form
+        const QImage pixels = landscape->toImage().convertToFormat(QImage::Format_RGB32);
+        run.click("Form22", "Command13"); // back to the addition menu, on the same landscape
+        QVERIFY(run.screen("Form29").isVisible());
+        QTest::qWait(20);
+        QCOMPARE(sharedPicture("course/landscape", 1), landscape); // the one the menu shows
+        QCOMPARE(landscape->depth(), 32);
+        QCOMPARE(landscape->toImage(), pixels);
+        run.program->closeAll();
+    }
+
     // Ovals, circles and words come out on the window as drawn straight, on every visit and over
     // whatever lies below them at the time.
     void drawingsOverTheirBackdrop()
