@@ -367,42 +367,42 @@ void AnswerBox::initStyleOption(QStyleOptionFrame* option) const
 
 void AnswerBox::paintEvent(QPaintEvent* e)
 {
-    const auto drawDropButton = [this](QPainter& p) {
-        drawLook(p, *this, dropButton(), [this](QPainter& on, const QRect& r) {
-            QStyleOptionButton button;
-            button.initFrom(this);
-            button.rect = r;
-            style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &button, &on, this);
-            QStyleOption arrow;
-            arrow.initFrom(this);
-            const int side = qMax(5, r.width() / 2);
-            arrow.rect = QRect(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
-            style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &on, this);
-        });
+    const QRect button = dropButton();
+    const auto paintDropButton = [this](QPainter& on, const QRect& r) {
+        QStyleOptionButton bevel;
+        bevel.initFrom(this);
+        bevel.rect = r;
+        style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &bevel, &on, this);
+        QStyleOption arrow;
+        arrow.initFrom(this);
+        const int side = qMax(5, r.width() / 2);
+        arrow.rect = QRect(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+        style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &on, this);
     };
     if (!looksCopied(style())) {
         QLineEdit::paintEvent(e);
         QPainter p(this);
-        drawDropButton(p);
+        drawLook(p, *this, button, paintDropButton);
         return;
     }
     {
-        // The panel, the most costly part of a box to draw, is drawn once per look and copied.
+        // The panel and the drop button, the most costly parts of a box to draw, are drawn once
+        // per look and copied; the words stay clear of the drop button (the box's text margin).
         QPainter p(this);
         QStyleOptionFrame panel;
         initStyleOption(&panel);
-        QByteArray more("line edit panel");
-        for (int n : {int(panel.state), panel.lineWidth, panel.midLineWidth, int(panel.features)})
+        QByteArray more("line edit panel and drop button");
+        for (int n : {int(panel.state), panel.lineWidth, panel.midLineWidth, int(panel.features), button.x(),
+                      button.y(), button.width(), button.height()})
             more.append(reinterpret_cast<const char*>(&n), sizeof n);
         drawLook(
             p, *this, rect(),
-            [this, &panel](QPainter& on, const QRect& r) {
+            [this, &panel, &paintDropButton, button](QPainter& on, const QRect& r) {
                 panel.rect = r;
                 style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &on, this);
+                paintDropButton(on, button.translated(r.topLeft()));
             },
             more);
-        // the words stay clear of the drop button (the box's text margin), so it may come first
-        drawDropButton(p);
     }
     // An empty box without the focus has no words, cursor or selection to draw.
     if (text().isEmpty() && placeholderText().isEmpty() && !hasFocus())
