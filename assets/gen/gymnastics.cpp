@@ -87,7 +87,9 @@ QPainterPath petal(const QRectF& box, const QPointF& centre, qreal k = 0.7)
 
 const Flower& flowerShape()
 {
-    static const Flower f = [] {
+    // One per drawing thread: a path keeps lazily computed data (its bounds) in storage that its
+    // copies share, so two threads must not draw the same path at once.
+    static thread_local const Flower f = [] {
         Flower f;
         const QPoint origin = puzzle::flower::outline.topLeft();
         for (int i = 0; i < 9; ++i)
