@@ -17,7 +17,6 @@
 #include <QSet>
 #include <QStyle>
 #include <QStyleOption>
-#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -57,8 +56,47 @@ Button::Button(QWidget* parent) : QPushButton(parent)
 }
 
 namespace {
-const QByteArray& fontLook(const QFont& font);
 bool looksCopied(const QStyle* style);
+std::optional<QByteArray> lookKey(const QStyle* style, QSize size, qreal dpr, const QStyleOption& option);
+
+// Appends the bytes of a plain value to a look's key.
+template <class T>
+void appendBytes(QByteArray& key, const T& value)
+{
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// What a look takes from its font (its families and every setting), read once for a few fonts
+// in turn: a screen's captions share two or three.
+const QByteArray& fontLook(const QFont& font)
+{
+    struct Known {
+        QFont font;
+        QByteArray look;
+    };
+    static auto& known = *new std::array<Known, 4>; // never destroyed: fonts outlive no application
+    static size_t next = 0;
+    for (const Known& k : known)
+        if (!k.look.isEmpty() && k.font == font)
+            return k.look;
+    Known& k = known[next++ % known.size()];
+    k.look.clear();
+    k.font = font;
+    QDataStream look(&k.look, QIODevice::WriteOnly);
+    look << font.families() << font.toString();
+    return k.look;
+}
+
+// The key of words drawn in a font with the given settings, after `kind`.
+template <class Settings>
+QByteArray wordsLook(const char* kind, const QFont& font, const Settings& settings, const QString& words)
+{
+    QByteArray key(kind);
+    key += fontLook(font);
+    appendBytes(key, settings);
+    key.append(reinterpret_cast<const char*>(words.constData()), words.size() * sizeof(QChar));
+    return key;
+}
 } // namespace
 
 void Button::paintEvent(QPaintEvent* e)
@@ -75,10 +113,7 @@ void Button::paintEvent(QPaintEvent* e)
         int state, features;
         QSize iconSize;
     } fixed{int(option.state), int(option.features), option.iconSize};
-    QByteArray more("push button");
-    more += fontLook(font());
-    more.append(reinterpret_cast<const char*>(&fixed), sizeof fixed);
-    more.append(reinterpret_cast<const char*>(option.text.constData()), option.text.size() * sizeof(QChar));
+    const QByteArray more = wordsLook("push button", font(), fixed, option.text);
     QPainter p(this);
     drawLook(
         p, *this, rect(),
@@ -123,33 +158,6 @@ void drawBorder(QPainter& p, const QRect& r, const QColor& colour)
 }
 } // namespace
 
-namespace {
-std::optional<QByteArray> lookKey(const QStyle* style, QSize size, qreal dpr, const QStyleOption& option);
-} // namespace
-
-namespace {
-// What a look takes from its font (its families and every setting), read once for a few fonts
-// in turn: a screen's captions share two or three.
-const QByteArray& fontLook(const QFont& font)
-{
-    struct Known {
-        QFont font;
-        QByteArray look;
-    };
-    static auto& known = *new std::array<Known, 4>; // never destroyed: fonts outlive no application
-    static size_t next = 0;
-    for (const Known& k : known)
-        if (!k.look.isEmpty() && k.font == font)
-            return k.look;
-    Known& k = known[next++ % known.size()];
-    k.look.clear();
-    k.font = font;
-    QDataStream look(&k.look, QIODevice::WriteOnly);
-    look << font.families() << font.toString();
-    return k.look;
-}
-} // namespace
-
 // What QLabel paints for plain words, with the fill and the border around them.
 void Label::paintLook(QPainter& p) const
 {
@@ -187,9 +195,7 @@ void Label::paintEvent(QPaintEvent* e)
             int(wordWrap()),
             int(foregroundRole()),
             contentsRect()};
-    QByteArray more = fontLook(font());
-    more.append(reinterpret_cast<const char*>(&fixed), sizeof fixed);
-    more.append(reinterpret_cast<const char*>(text().constData()), text().size() * sizeof(QChar));
+    const QByteArray more = wordsLook("", font(), fixed, text());
     // A caption with words on a back colour of its own looks the same wherever it stands, and a
     // screen often has many alike (the numbers along a table): its look is drawn once and copied.
     if (opaque) {
@@ -394,7 +400,7 @@ void AnswerBox::paintEvent(QPaintEvent* e)
         QByteArray more("line edit panel and drop button");
         for (int n : {int(panel.state), panel.lineWidth, panel.midLineWidth, int(panel.features), button.x(),
                       button.y(), button.width(), button.height()})
-            more.append(reinterpret_cast<const char*>(&n), sizeof n);
+            appendBytes(more, n);
         drawLook(
             p, *this, rect(),
             [this, &panel, &paintDropButton, button](QPainter& on, const QRect& r) {
@@ -641,9 +647,9 @@ void drawOverRemembered(QPainter& p, const QWidget& control, const QRegion& pain
     // kept for each, with the pixels it was drawn over
     QByteArray key = look;
     for (const QRect& r : painted)
-        key.append(reinterpret_cast<const char*>(&r), sizeof r);
-    key.append(reinterpret_cast<const char*>(&area), sizeof area);
-    key.append(reinterpret_cast<const char*>(&dpr), sizeof dpr);
+        appendBytes(key, r);
+    appendBytes(key, area);
+    appendBytes(key, dpr);
     const auto it = remembered.constFind(key);
     const auto drawnOverThese = [&](const QByteArray& below) {
         if (below.size() != row * area.height())
@@ -1018,9 +1024,7 @@ SharedPicture sharedPicture(const QString& name, qreal devicePixelRatio)
         qWarning("no picture \"%s\"", qPrintable(name));
     // it goes from the pictures in use when its last user lets go of it
     SharedPicture shared(new QPixmap(std::move(pm)), [key](const QPixmap* p) {
-        auto& live = livePictures();
-        if (const auto it = live.find(key); it != live.end() && it->expired())
-            live.erase(it);
+        livePictures().remove(key);
         delete p;
     });
     live.insert(key, shared);
