@@ -956,6 +956,64 @@ private slots:
         QCOMPARE(sideFaces(s), before);
     }
 
+    // Two boxes repeat a number when their texts read as one number or are one text, letters
+    // and blanks included; texts without a number that differ in a letter, its case or a
+    // blank are two answers. Alike in every edition, on both squares.
+    void squareRepeats_data()
+    {
+        QTest::addColumn<QString>("first"); // Combo1
+        QTest::addColumn<QString>("last");  // Combo8
+        QTest::addColumn<bool>("repeated");
+        QTest::newRow("3 twice") << "3"
+                                 << "3" << true;
+        QTest::newRow("3 and 03") << "3"
+                                  << "03" << true;
+        QTest::newRow("blank 3 and 3") << " 3"
+                                       << "3" << true;
+        QTest::newRow("3 and 3abc") << "3"
+                                    << "3abc" << true;
+        QTest::newRow("letters twice") << "abc"
+                                       << "abc" << true;
+        QTest::newRow("a blank twice") << " "
+                                       << " " << true;
+        QTest::newRow("1e999 twice") << "1e999"
+                                     << "1e999" << true;
+        QTest::newRow("different letters") << "abc"
+                                           << "abd" << false;
+        QTest::newRow("letters in another case") << "abc"
+                                                 << "ABC" << false;
+        QTest::newRow("letters and a blank") << "abc"
+                                             << "abc " << false;
+        QTest::newRow("3 and 8") << "3"
+                                 << "8" << false;
+    }
+    void squareRepeats()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(bool, repeated);
+        for (int e = 0; e < puzzleEditions.size(); ++e)
+            for (const QString screen : {"Form9", "Form10"}) {
+                // the message of one number in two boxes, in the edition's words for the square
+                const QStringList messages{"Birmenzes sanlarnin, tazeden guymak", "Sanlar birdey, qayta kiritin'",
+                                           screen == QLatin1String("Form9") ? "Санлар бирдей кайта киритин"
+                                                                            : "Сандар бирдей, кайта киритин",
+                                           "Одинаковые цифры, вставте заново"};
+                const QString where = puzzleEditions[e] + " " + screen;
+                Run run(puzzleEditions[e]);
+                Screen& s = open(run, screen);
+                fillSquare(s, {first, "4", "5", "7", "0", "2", "6", last});
+                run.click(screen, "Command1");
+                if (repeated) {
+                    QVERIFY2(run.fakes.messages.texts == QStringList{messages[e]}, qPrintable(where));
+                    QVERIFY2(sideFaces(s) == "----", qPrintable(where));
+                } else {
+                    QVERIFY2(run.fakes.messages.texts.isEmpty(), qPrintable(where));
+                    QVERIFY2(!sideFaces(s).contains('-'), qPrintable(where));
+                }
+            }
+    }
+
     // A check may be repeated without again; each shows only its own verdict of each side.
     // Again empties the boxes and hides the faces.
     void squareRecheckAndAgain()

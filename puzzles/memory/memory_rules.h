@@ -53,6 +53,12 @@ inline bool repeatsNumber(const SquareValues& v)
     return false;
 }
 
+// True when two boxes hold one text: letters typed twice are one answer twice, though no number.
+inline bool repeatsText(QStringList texts)
+{
+    return texts.removeDuplicates() > 0;
+}
+
 // A side is right when its three numbers add up to the centre exactly; a sum beyond the
 // double range or a box without a number never does.
 inline bool sideAddsUp(const SquareValues& v, int side, double centre)

@@ -78,11 +78,15 @@ void SideSumSquare::check()
     const QStringList boxes = namesWithRole(design(), role::answer);
     if (emptyBoxStops(boxes, QStringLiteral("FillCellsMessage")))
         return;
-    // the numbers judged are the numbers compared: "3", "03" and " 3" are one number
+    // the numbers judged are the numbers compared: "3", "03" and " 3" are one number; and one
+    // text in two boxes repeats, also where it reads as no number
+    QStringList texts;
     SquareValues values;
-    for (int k = 0; k < 8; ++k)
-        values[size_t(k)] = answerValue(textIn(*this, boxes[k]));
-    if (repeatsNumber(values)) {
+    for (int k = 0; k < 8; ++k) {
+        texts << textIn(*this, boxes[k]);
+        values[size_t(k)] = answerValue(texts.last());
+    }
+    if (repeatsText(texts) || repeatsNumber(values)) {
         message(editionText(QStringLiteral("DuplicateNumbersMessage")));
         return;
     }

@@ -36,8 +36,8 @@ protected:
     void wire() override;
     // The eight boxes emptied, the faces hidden.
     void again();
-    // Empty guard, the guard against one number in two boxes, then one face per side: the
-    // latest verdict of each side.
+    // Empty guard, the guard against one number or one text in two boxes, then one face per
+    // side: the latest verdict of each side.
     void check();
 };
 
