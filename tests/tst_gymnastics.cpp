@@ -863,6 +863,32 @@ private slots:
         QCOMPARE(text(s, "Label11"), QString("Label11"));
     }
 
+    // The Karakalpak task stands on the landscape's sky: under every drawn pixel of its words
+    // the window shows the sky of that row as at the window's left edge, no cloud or balloon
+    // (up to the few steps by which the landscape's compression varies a colour).
+    void extraTitleOnFreeSky()
+    {
+        Run run("Zumbakor_qq");
+        Screen& s = open(run, "Form22");
+        Picture* title = s.img("Image1");
+        const QImage words = title->pixmap().toImage();
+        title->hide();
+        const QImage under = s.window()->grab().toImage();
+        int drawn = 0;
+        for (int y = 0; y < words.height(); ++y)
+            for (int x = 0; x < words.width(); ++x) {
+                if (qAlpha(words.pixel(x, y)) == 0)
+                    continue;
+                ++drawn;
+                const QPoint at = title->pos() + QPoint(x, y);
+                const QColor here = under.pixelColor(at), sky = under.pixelColor(0, at.y());
+                const int off = std::max({std::abs(here.red() - sky.red()), std::abs(here.green() - sky.green()),
+                                          std::abs(here.blue() - sky.blue())});
+                QVERIFY2(off <= 12, qPrintable(QString("not sky under the words at %1, %2").arg(at.x()).arg(at.y())));
+            }
+        QVERIFY(drawn > 1000);
+    }
+
     // ------------------------------------------------------------ the finger sum
 
     void fingerSum_data()

@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 using namespace assetgen;
 using namespace paint;
@@ -503,17 +504,23 @@ void sheetTitle(QPainter& p, int W, int H, const QString& words, bool field)
     fitText(p, QRectF(W * 0.08, H * 0.1, W * 0.84, H * 0.8), words, t);
 }
 
-// A task in blue letters on the page.
-void taskTitle(QPainter& p, int W, int H, const QString& words)
+// A task in blue letters on the page, filling the picture or the part of it given.
+void taskTitle(QPainter& p, const QRectF& box, const QString& words)
 {
     TextStyle t;
-    t.fill = glossy(QRectF(0, 0, W, H), QColor(30, 70, 220));
+    t.fill = glossy(box, QColor(30, 70, 220));
     t.outline = QColor(255, 255, 255);
     t.outlineWidth = 1.5;
     t.shadow = true;
     t.minSqueeze = 0.75;
-    fitText(p, QRectF(2, 2, W - 4, H - 4), words, t);
+    fitText(p, box.adjusted(2, 2, -2, -2), words, t);
 }
+
+// The Karakalpak task of the extra number stands on the landscape, 252, 32 pixels into its
+// window, where the landscape's first cloud covers the picture from 88 to 179 pixels across
+// and its second rises into the lower right from 44 pixels down: the words keep to the free
+// sky right of the one and above the other.
+const QRectF kExtraSkyQq(182, 0, 272, 42);
 
 REGISTER_ASSETS
 {
@@ -527,12 +534,14 @@ REGISTER_ASSETS
                 sheetTitle(p, W, H, editionText("puzzle", code, screen), field);
             };
         };
-        const auto task = [](const char* words) {
-            return [words](QPainter& p, int W, int H) { taskTitle(p, W, H, QString::fromUtf8(words)); };
+        const auto task = [](const char* words, std::optional<QRectF> part = {}) {
+            return [words, part](QPainter& p, int W, int H) {
+                taskTitle(p, part.value_or(QRectF(0, 0, W, H)), QString::fromUtf8(words));
+            };
         };
         const auto caption = [&t](const char* screen) {
             return [code = t.code, screen](QPainter& p, int W, int H) {
-                taskTitle(p, W, H, editionText("puzzle", code, screen));
+                taskTitle(p, QRectF(0, 0, W, H), editionText("puzzle", code, screen));
             };
         };
         const bool tk = code == QLatin1String("tk"), qq = code == QLatin1String("qq"), ru = code == QLatin1String("ru");
@@ -543,7 +552,8 @@ REGISTER_ASSETS
         addPicture(name("title_odd"), qq ? 302 : 369, qq ? 38 : 43, Png, task(t.odd));
         addPicture(name("title_even"), qq ? 302 : 369, qq ? 38 : 43, Png, task(t.even));
         addPicture(name("title_pyramid"), tk ? 529 : 454, 57, Png, task(t.pyramid));
-        addPicture(name("title_extra"), tk ? 756 : ru ? 510 : 454, 57, Png, task(t.extra));
+        const std::optional<QRectF> extraPart = qq ? std::optional(kExtraSkyQq) : std::nullopt;
+        addPicture(name("title_extra"), tk ? 756 : ru ? 510 : 454, 57, Png, task(t.extra, extraPart));
         addPicture(name("title_fingers"), ru ? 567 : 529, 57, Png, caption("Form29"));
     }
 }
