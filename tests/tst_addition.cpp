@@ -867,6 +867,23 @@ private slots:
         QCOMPARE(s.img("Image1")->geometry(), s.img("Image2")->geometry());
         QCOMPARE(s.window()->childAt(s.img("Image1")->geometry().center()), static_cast<QWidget*>(s.img("Image2")));
     }
+
+    // The solved example's heading runs past the window's right edge: every letter of it, its
+    // outline and shadow included, lies in the part the window shows, in every edition.
+    void exampleHeadingShowsWhole()
+    {
+        for (const QString& edition : courseEditions) {
+            Run run(edition);
+            Screen& s = open(run, "Form12");
+            const Picture* heading = s.img("Image13");
+            const QImage words = heading->pixmap().toImage();
+            const int shows = s.window()->width() - heading->x();
+            QVERIFY(shows < words.width());
+            for (int y = 0; y < words.height(); ++y)
+                for (int x = shows; x < words.width(); ++x)
+                    QVERIFY2(qAlpha(words.pixel(x, y)) == 0, qPrintable(edition + " is cut at the window's edge"));
+        }
+    }
 };
 
 QTEST_MAIN(AdditionTest)
