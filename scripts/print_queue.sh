@@ -6,8 +6,10 @@
 # A private print scheduler (own configuration, own socket, own folders; the machine's printing
 # set-up is not touched) gets a raw queue whose backend keeps each job unchanged as
 # $PRINT_QUEUE_JOBS/job-<id>.pdf, made the default. The command runs with CUPS_SERVER pointing at
-# the scheduler and PRINT_QUEUE naming the queue; the scheduler is stopped by its pid file
-# afterwards, whatever happens. Needs root (as CI has) and cups-daemon and cups-client.
+# the scheduler, PRINT_QUEUE naming the queue and PRINT_QUEUE_SCHEDULER naming a helper that
+# starts the scheduler, stops it (it goes away), pauses it (it stops answering) or resumes it:
+# "$PRINT_QUEUE_SCHEDULER" start|stop|pause|resume. The scheduler is stopped afterwards, whatever
+# happens. Needs root (as CI has) and cups-daemon and cups-client.
 set -euo pipefail
 export LC_ALL=C
 
@@ -21,16 +23,10 @@ done
 
 dir=$(mktemp -d "${TMPDIR:-/tmp}/print-queue.XXXXXX")
 chmod 755 "$dir"
-pidfile="$dir/cupsd.pid"
+scheduler="$dir/scheduler"
 
 stop() {
-  if [ -s "$pidfile" ]; then
-    pid=$(cat "$pidfile")
-    kill "$pid" 2>/dev/null || true
-    for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  fi
+  if [ -x "$scheduler" ]; then "$scheduler" stop; fi
   rm -rf "$dir"
 }
 trap stop EXIT
@@ -82,18 +78,44 @@ DefaultAuthType None
 </Location>
 EOF
 
+cat >"$scheduler" <<'EOF'
+#!/usr/bin/env bash
+# The private print scheduler by its pid file: start (and wait until it answers), stop, pause
+# (it stops answering), resume.
+set -euo pipefail
+dir=$(cd "$(dirname "$0")" && pwd)
+pidfile="$dir/cupsd.pid"
 export CUPS_SERVER="$dir/cups.sock"
-/usr/sbin/cupsd -f -c "$dir/conf/cupsd.conf" -s "$dir/conf/cups-files.conf" </dev/null >"$dir/log/cupsd.out" 2>&1 &
-echo $! >"$pidfile"
+pid=$(cat "$pidfile" 2>/dev/null || true)
+# Running, and not a zombie waiting for a parent that has gone.
+alive() { [ -n "$pid" ] && [ -r "/proc/$pid/stat" ] && [ "$(cut -d' ' -f3 "/proc/$pid/stat")" != Z ]; }
+case "${1:-}" in
+start)
+  /usr/sbin/cupsd -f -c "$dir/conf/cupsd.conf" -s "$dir/conf/cups-files.conf" </dev/null >>"$dir/log/cupsd.out" 2>&1 &
+  pid=$!
+  echo "$pid" >"$pidfile"
+  # At most ten seconds.
+  for _ in $(seq 1 100); do
+    alive || exit 1
+    if [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ]; then exit 0; fi
+    sleep 0.1
+  done
+  exit 1 ;;
+stop)
+  alive || exit 0
+  kill -CONT "$pid" 2>/dev/null || true
+  kill "$pid" 2>/dev/null || true
+  for _ in $(seq 1 50); do alive || exit 0; sleep 0.1; done
+  kill -9 "$pid" 2>/dev/null || true ;;
+pause) alive && kill -STOP "$pid" ;;
+resume) alive && kill -CONT "$pid" ;;
+*) echo "usage: $0 start|stop|pause|resume" >&2; exit 2 ;;
+esac
+EOF
+chmod 755 "$scheduler"
 
-# Wait for the scheduler, at most ten seconds.
-running=no
-for _ in $(seq 1 100); do
-  if ! kill -0 "$(cat "$pidfile")" 2>/dev/null; then break; fi
-  if [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ]; then running=yes; break; fi
-  sleep 0.1
-done
-if [ "$running" != yes ]; then
+export CUPS_SERVER="$dir/cups.sock" PRINT_QUEUE_SCHEDULER="$scheduler"
+if ! "$scheduler" start; then
   echo "print_queue.sh: the print scheduler did not start" >&2
   cat "$dir/log/cupsd.out" "$dir/log/error_log" 2>/dev/null >&2 || true
   exit 1
