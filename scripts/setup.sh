@@ -10,4 +10,4 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   qt6-base-dev qt6-multimedia-dev libgl-dev \
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
   fonts-dejavu-core fonts-liberation2 lame xvfb xauth \
-  cups-daemon cups-client poppler-utils openbox >/dev/null
+  libcups2-dev cups-daemon cups-client poppler-utils openbox >/dev/null

@@ -1,6 +1,6 @@
-// Installing the program set: the nine programs, their sound module and their sound files in
-// one folder, the launcher's desktop entry and icons; from the installed folder the launcher
-// starts the course program and sounds play.
+// Installing the program set: the nine programs, their sound and print modules and their sound
+// files in one folder, the launcher's desktop entry and icons; from the installed folder the
+// launcher starts the course program, sounds play and printing goes through its module.
 #include "support.h"
 
 #include <QApplication>
@@ -63,14 +63,34 @@ int playSounds(int argc, char** argv)
     QTest::qWait(100);
     real.platform().media->execute(QStringLiteral("close 1.mp3"));
     QFile maps(QStringLiteral("/proc/self/maps"));
-    const bool loaded = maps.open(QIODevice::ReadOnly) &&
-                        maps.readAll().contains(QDir(QCoreApplication::applicationDirPath()).filePath("libframe_sound").toUtf8());
+    const bool loaded =
+        maps.open(QIODevice::ReadOnly) &&
+        maps.readAll().contains(QDir(QCoreApplication::applicationDirPath()).filePath("libframe_sound").toUtf8());
     if (!loaded)
         std::fprintf(stderr, "the sound module beside the program was not loaded\n");
     for (const QString& m : missing)
         std::fprintf(stderr, "%s\n", qPrintable(m));
     return loaded && missing.isEmpty() ? 0 : 1;
 }
+
+#if FRAME_PRINT_QUEUE
+// Run as a copy of this test inside the installed folder, with a print scheduler that is not
+// there: a print on the machine's own printer. Ends with 0 when it failed as it should, through
+// the print module beside the program.
+int printWithoutScheduler(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    RealPlatform real;
+    const bool printed = real.platform().printer->print(QStringLiteral("Arial"), 18, {QStringLiteral("1")});
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    const bool loaded =
+        maps.open(QIODevice::ReadOnly) &&
+        maps.readAll().contains(QDir(QCoreApplication::applicationDirPath()).filePath("libframe_print_queue").toUtf8());
+    if (!loaded)
+        std::fprintf(stderr, "the print module beside the program was not loaded\n");
+    return loaded && !printed ? 0 : 1;
+}
+#endif
 
 } // namespace
 
@@ -115,6 +135,23 @@ private slots:
         QVERIFY(player.waitForFinished(30000));
         QCOMPARE(player.exitCode(), 0);
     }
+
+#if FRAME_PRINT_QUEUE
+    // An installed program prints through the print module beside it.
+    void printModuleBeside()
+    {
+        const QString probe = folder_.filePath("print_probe");
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), probe));
+        QProcess printer;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("CUPS_SERVER", prefix_.filePath("no-scheduler.sock"));
+        printer.setProcessEnvironment(env);
+        printer.setProcessChannelMode(QProcess::ForwardedChannels);
+        printer.start(probe, {"--print-without-scheduler"});
+        QVERIFY(printer.waitForFinished(30000));
+        QCOMPARE(printer.exitCode(), 0);
+    }
+#endif
 
     // The desktop shows the launcher with its icon and starts it from the installed folder.
     void desktopEntryAndIcons()
@@ -165,6 +202,10 @@ int main(int argc, char** argv)
         return pressTurkmenStart(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "--play-sounds") == 0)
         return playSounds(argc, argv);
+#if FRAME_PRINT_QUEUE
+    if (argc > 1 && qstrcmp(argv[1], "--print-without-scheduler") == 0)
+        return printWithoutScheduler(argc, argv);
+#endif
     QApplication app(argc, argv);
     InstallTest test;
     return QTest::qExec(&test, argc, argv);

@@ -1,7 +1,8 @@
 // Printing the worksheets through the machine's real print system. scripts/print_queue.sh
-// stands up a default queue that keeps each job as a file (PRINT_QUEUE, PRINT_QUEUE_JOBS); the
-// pages are read back with pdftotext. Without that queue only the no-printer case runs, and only
-// on a machine that has no default printer.
+// stands up a default queue that keeps each job as a file (PRINT_QUEUE, PRINT_QUEUE_JOBS) and a
+// helper that stops, pauses and starts its scheduler (PRINT_QUEUE_SCHEDULER); the pages are read
+// back with pdftotext. Without that queue only the no-printer case runs, and only on a machine
+// that has no default printer.
 #include "support.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 using namespace frame;
 
@@ -104,6 +106,18 @@ QStringList folded(const QStringList& page)
     return lines;
 }
 
+const QString failedMessage = QStringLiteral("Не удалось напечатать лист с примерами");
+
+// A command on the queue or its scheduler, "cupsreject" or "scheduler stop": true when it went
+// through.
+bool queueCommand(const QString& command)
+{
+    const QStringList words = command.split(u' ');
+    if (words[0] == QLatin1String("scheduler"))
+        return QProcess::execute(qEnvironmentVariable("PRINT_QUEUE_SCHEDULER"), words.mid(1)) == 0;
+    return QProcess::execute(words[0], words.mid(1) << qEnvironmentVariable("PRINT_QUEUE")) == 0;
+}
+
 } // namespace
 
 class PrintQueueTest : public QObject {
@@ -140,6 +154,69 @@ private slots:
         }
     }
 
+    // A paused queue holds the job and prints it once it is enabled again: that is no failure.
+    void pausedQueuePrintsLater()
+    {
+        if (queueJobs().isEmpty())
+            QSKIP("no print queue: run through scripts/print_queue.sh");
+        QVERIFY(queueCommand("cupsdisable"));
+        auto enable = qScopeGuard([] { queueCommand("cupsenable"); });
+        const int before = int(jobFiles().size());
+        KeepingPrinter printer;
+        PrintingRun run(printer);
+        run.printSheet("Form42");
+        QVERIFY(run.fakes.messages.texts.isEmpty());
+        QTest::qWait(300);
+        QCOMPARE(int(jobFiles().size()), before);
+        QVERIFY(queueCommand("cupsenable"));
+        QVERIFY2(waitForJobs(before + 1), qPrintable(jobFiles().join(' ')));
+        QCOMPARE(readBack(jobFiles().at(before)), folded(printer.sent.at(0)));
+    }
+
+    // A queue that refuses jobs, a scheduler that stops answering and one that has gone: the
+    // edition's message within a few seconds, nothing printed, the sheet as drawn; once mended,
+    // the next press prints.
+    void failedJobs_data()
+    {
+        QTest::addColumn<QString>("breaking");
+        QTest::addColumn<QString>("mending");
+        QTest::newRow("refused") << "cupsreject"
+                                 << "cupsaccept";
+        QTest::newRow("not answering") << "scheduler pause"
+                                       << "scheduler resume";
+        QTest::newRow("gone") << "scheduler stop"
+                              << "scheduler start";
+    }
+    void failedJobs()
+    {
+        if (queueJobs().isEmpty())
+            QSKIP("no print queue: run through scripts/print_queue.sh");
+        QFETCH(QString, breaking);
+        QFETCH(QString, mending);
+        QVERIFY(queueCommand(breaking));
+        auto mend = qScopeGuard([&] { queueCommand(mending); });
+        const int before = int(jobFiles().size());
+        KeepingPrinter printer;
+        PrintingRun run(printer);
+        QElapsedTimer waited;
+        waited.start();
+        Screen& s = run.printSheet("Form43");
+        QVERIFY2(waited.elapsed() < 5000, qPrintable(QStringLiteral("the window waited %1 ms").arg(waited.elapsed())));
+        QCOMPARE(run.fakes.messages.texts, QStringList{failedMessage});
+        QCOMPARE(run.fakes.messages.titles, QStringList{edition});
+        QVERIFY(s.control("Command1")->isEnabled());
+        QVERIFY(!testing::textOf(s.control("Label1")).isEmpty());
+
+        mend.dismiss();
+        QVERIFY(queueCommand(mending));
+        QTest::qWait(500);
+        QCOMPARE(int(jobFiles().size()), before);
+        testing::clickControl(s.control("Command1"));
+        QCOMPARE(run.fakes.messages.texts.size(), 1);
+        QVERIFY2(waitForJobs(before + 1), qPrintable(jobFiles().join(' ')));
+        QCOMPARE(readBack(jobFiles().at(before)), folded(printer.sent.at(1)));
+    }
+
     // No default printer: the edition's message, no job, and the sheet stays as drawn.
     void noDefaultPrinter()
     {
@@ -153,7 +230,7 @@ private slots:
         KeepingPrinter printer;
         PrintingRun run(printer);
         Screen& s = run.printSheet("Form43");
-        QCOMPARE(run.fakes.messages.texts, QStringList{"Не удалось напечатать лист с примерами"});
+        QCOMPARE(run.fakes.messages.texts, QStringList{failedMessage});
         QCOMPARE(run.fakes.messages.titles, QStringList{edition});
         QVERIFY(s.control("Command1")->isEnabled());
         QVERIFY(!testing::textOf(s.control("Label1")).isEmpty());
