@@ -281,6 +281,7 @@ void Screen::loadWindow()
     for (const QString& n : unknownNames(*this))
         reportUnknownControl(name_, n);
 
+    wired_.clear();
     wire();
     load();
     nameByHeadings(*this, d);
@@ -436,14 +437,16 @@ void Screen::onClick(const QString& name, std::function<void()> handler)
     QWidget* w = control(name);
     if (!w)
         return;
+    auto run = counted(std::move(handler));
     if (auto* b = qobject_cast<QAbstractButton*>(w))
-        QObject::connect(b, &QAbstractButton::clicked, b, [h = std::move(handler)] { h(); });
+        QObject::connect(b, &QAbstractButton::clicked, b, std::move(run));
     else if (auto* l = qobject_cast<Label*>(w))
-        QObject::connect(l, &Label::clicked, l, std::move(handler));
+        QObject::connect(l, &Label::clicked, l, std::move(run));
     else if (auto* p = qobject_cast<Picture*>(w))
-        QObject::connect(p, &Picture::clicked, p, std::move(handler));
+        QObject::connect(p, &Picture::clicked, p, std::move(run));
     else
         qFatal("%s: %s takes no click", qPrintable(name_), qPrintable(name));
+    wired_.push_back(name);
 }
 
 void Screen::onChange(const QString& name, std::function<void()> handler)
@@ -451,12 +454,14 @@ void Screen::onChange(const QString& name, std::function<void()> handler)
     QWidget* w = control(name);
     if (!w)
         return;
+    auto run = counted(std::move(handler));
     if (auto* c = qobject_cast<AnswerBox*>(w))
-        QObject::connect(c, &AnswerBox::changed, c, std::move(handler));
+        QObject::connect(c, &AnswerBox::changed, c, std::move(run));
     else if (auto* t = qobject_cast<TextBox*>(w))
-        QObject::connect(t, &QLineEdit::textChanged, t, std::move(handler));
+        QObject::connect(t, &QLineEdit::textChanged, t, std::move(run));
     else
         qFatal("%s: %s is no box", qPrintable(name_), qPrintable(name));
+    wired_.push_back(name);
 }
 
 Timer* Screen::timer(const QString& name) const
@@ -480,7 +485,8 @@ void Screen::onTimer(const QString& name, std::function<void()> handler)
         reportUnknownControl(name_, name);
         return;
     }
-    t->onTick(std::move(handler));
+    t->onTick(counted(std::move(handler)));
+    wired_.push_back(name);
 }
 
 void Screen::switchTo(Screen& target, SwitchMode mode)

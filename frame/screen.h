@@ -100,6 +100,13 @@ public:
     // The design table of the screen.
     virtual const Design& design() const = 0;
 
+    // The controls and timers that this load gave a handler, once for each handler; and the
+    // handlers that the pupil's clicks and keys and the timers' ticks have reached in the whole
+    // run, not counting those that a handler sets off (a box that a click empties): tests see
+    // that one click runs one handler on every visit.
+    const std::vector<QString>& wiredThisLoad() const { return wired_; }
+    long long handlersRun() const { return handlersRun_; }
+
     // Control names that the screen's logic names apart from its handlers (menu entries, the
     // parts of a pattern); each must be a row of the design, which loading checks.
     virtual QStringList namesUsed() const { return {}; }
@@ -140,6 +147,16 @@ public:
 
 private:
     void loadWindow();
+    // The handler as connected: it counts the runs that no other handler sets off.
+    auto counted(std::function<void()> handler)
+    {
+        return [this, h = std::move(handler)] {
+            if (handlerDepth_++ == 0)
+                ++handlersRun_;
+            h();
+            --handlerDepth_;
+        };
+    }
     void makeWindow();
     void makeTimer(const Ctl& row);
     void makeControl(const Ctl& row, const QString& text, const QRect& place, const ControlFont& windowFont);
@@ -155,6 +172,9 @@ private:
     // Timers of an earlier visit, stopped; kept until the next load, since a tick's own handler
     // may close the screen.
     std::vector<std::unique_ptr<Timer>> stoppedTimers_;
+    std::vector<QString> wired_;
+    long long handlersRun_ = 0;
+    int handlerDepth_ = 0;
 };
 
 } // namespace frame
