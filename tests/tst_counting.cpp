@@ -319,6 +319,35 @@ private slots:
             }
     }
 
+    // The screen object outlives its visits: on the third visit one right answer is counted
+    // once and plays its sound once.
+    void thirdVisit_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("rightFor4");
+        QTest::newRow("count things") << QString("Form11") << countButton(4);
+        QTest::newRow("choose the group") << QString("Form28") << QString("Image14");
+    }
+    void thirdVisit()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, rightFor4);
+        const bool counting = screen == "Form11";
+        Run run("Kelvora_uzb");
+        Screen& s = openCounting(run, screen);
+        for (int visit = 2; visit <= 3; ++visit) {
+            run.click(screen, counting ? "Command1" : "Command13"); // back
+            run.settle();
+            run.click("Form35", counting ? "Image1" : "Image2");
+        }
+        scriptNumbers(run, {4});
+        run.click(screen, counting ? "Command12" : "Command2"); // start
+        run.click(screen, rightFor4);
+        if (counting)
+            QCOMPARE(texts(s, form11Counters), QStringList({"1", "0", "1"}));
+        QCOMPARE(run.fakes.media.commands, QStringList{rightSound("Kelvora_uzb")});
+    }
+
     // ---------------------------------------------------------------- the fixed rows
 
     void fixedRows_data()

@@ -35,11 +35,11 @@ protected:
     // Whether one click answers an example: the choices are then enabled by a draw only.
     virtual bool oneAnswerPerExample() const { return false; }
 
-    void wire() override
+    // The parts, from the design's roles.
+    static Parts partsOf(const frame::Design& d)
     {
         using namespace exercise;
-        const frame::Design& d = design();
-        Parts& p = parts_;
+        Parts p;
         p.buttons = {nameWithRole(d, exercise::role::start),
                      nameWithRole(d, exercise::role::again),
                      {},
@@ -59,7 +59,15 @@ protected:
         p.verdict = {nameWithRole(d, exercise::role::verdictRight), nameWithRole(d, exercise::role::verdictWrong)};
         p.panel = {nameWithRole(d, exercise::role::countRight), nameWithRole(d, exercise::role::countWrong),
                    nameWithRole(d, exercise::role::countTotal)};
+        return p;
+    }
 
+    // The parts are read afresh at every load, not added to the last visit's: the screen object
+    // outlives its visits, and a choice listed twice would judge one click twice.
+    void wire() override
+    {
+        parts_ = partsOf(design());
+        const Parts& p = parts_;
         onClick(p.buttons.start, [this] { startExample(); });
         onClick(p.buttons.again, [this] { newExample(); });
         onClick(p.buttons.back, [this] { switchTo(parts().buttons.backTo, frame::SwitchMode::Close); });
