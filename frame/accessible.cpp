@@ -9,6 +9,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace frame {
 
@@ -28,8 +29,11 @@ QString nameFromResource(const QString& picture)
 // A caption or a picture. While a handler waits for its click it is a push button named by
 // what it shows, whose Press action does what the click does; otherwise it is static text or a
 // graphic. It asks each time, since a screen wires its handlers after making its controls.
+// A caption's words are its text, as a label's are on the desktop. A control named by its
+// heading gives its own words (a count, a correct answer, a grade) as its text and its
+// description: a screen reader takes nothing else from it beside its name.
 template <class Control>
-class ControlAccessible : public QAccessibleWidget {
+class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     ControlAccessible(Control* c, QAccessible::Role resting) : QAccessibleWidget(c), resting_(resting) {}
 
@@ -47,10 +51,17 @@ public:
                     return nameFromResource(p->pictureName());
             return words;
         }
-        // A counter named by its heading reads its count as its value.
-        if (t == QAccessible::Value && !heading.isEmpty())
+        if (t == QAccessible::Description && !heading.isEmpty())
             return wordsOf(control());
         return QAccessibleWidget::text(t);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface &&
+            (std::is_same_v<Control, Label> || !control()->accessibleName().isEmpty()))
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
     }
 
     QStringList actionNames() const override
@@ -74,6 +85,34 @@ public:
     }
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // The words as read-only text, with no caret or selection; each letter stands where the
+    // control does.
+    QString text(int start, int end) const override
+    {
+        const QString words = wordsOf(control());
+        if (end < 0 || end > words.size())
+            end = int(words.size());
+        start = std::clamp(start, 0, end);
+        return words.mid(start, end - start);
+    }
+    int characterCount() const override { return int(wordsOf(control()).size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint& point) const override { return rect().contains(point) ? 0 : -1; }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
 
 private:
     Control* control() const { return static_cast<Control*>(widget()); }
@@ -120,10 +159,10 @@ struct ReaderWatch : QAccessible::ActivationObserver {
 // A screen window or one of the controls that a design makes.
 bool isScreenPart(const QString& className)
 {
-    static const QSet<QString> parts = {
-        QStringLiteral("frame::ScreenWindow"), QStringLiteral("frame::Button"), QStringLiteral("frame::Label"),
-        QStringLiteral("frame::Picture"),      QStringLiteral("frame::TextBox"), QStringLiteral("frame::AnswerBox"),
-        QStringLiteral("frame::Line"),         QStringLiteral("frame::Shape")};
+    static const QSet<QString> parts = {QStringLiteral("frame::ScreenWindow"), QStringLiteral("frame::Button"),
+                                        QStringLiteral("frame::Label"),        QStringLiteral("frame::Picture"),
+                                        QStringLiteral("frame::TextBox"),      QStringLiteral("frame::AnswerBox"),
+                                        QStringLiteral("frame::Line"),         QStringLiteral("frame::Shape")};
     return parts.contains(className);
 }
 
@@ -196,6 +235,19 @@ QString wordsOf(const QWidget* control)
     if (auto* b = qobject_cast<const QAbstractButton*>(control))
         return QString(b->text()).remove(u'&');
     return control ? control->accessibleName() : QString();
+}
+
+void announceNewWords(QWidget* control, const QString& before)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTextUpdateEvent text(control, 0, before, wordsOf(control));
+    QAccessible::updateAccessibility(&text);
+    // a control named by its heading reads its words as its description too
+    if (!control->accessibleName().isEmpty()) {
+        QAccessibleEvent description(control, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&description);
+    }
 }
 
 void nameByHeadings(const Screen& screen, const Design& design)

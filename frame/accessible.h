@@ -5,7 +5,9 @@
 // text. A picture's name is its spoken name from the generator: the words drawn into it, or the
 // name its paint function gives it. A row of the design whose role is another role's heading
 // (a counter's heading, a column heading over answer boxes) gives its words as their name to
-// the rows of that role, those of its group where it has one.
+// the rows of that role, those of its group where it has one; such a row gives its own words (a
+// count, a correct answer, a grade) as its text and description, which a screen reader reads
+// beside the name. A caption's words are its text too.
 #pragma once
 #include "design.h"
 
@@ -34,6 +36,9 @@ inline QString headingOf(const QString& role)
 {
     return role + headingSuffix;
 }
+
+// Tells a listening screen reader that a caption's words changed from `before`.
+void announceNewWords(QWidget* control, const QString& before);
 
 // Makes the interfaces of a window and its controls ahead of their first show.
 void prepareAccessibility(QWidget* window);

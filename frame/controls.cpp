@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "accessible.h"
 #include "raw_pixels.h"
 #include "resource_pages.h"
 
@@ -129,6 +130,16 @@ Label::Label(QWidget* parent) : QLabel(parent)
 {
     setWordWrap(true);
     setTextFormat(Qt::PlainText);
+}
+
+// QLabel tells a screen reader of new words only while they are its name.
+void Label::setCaption(const QString& t)
+{
+    if (t == text())
+        return;
+    const QString before = text();
+    setText(t);
+    announceNewWords(this, before);
 }
 
 void Label::setSingleBorder(bool on)

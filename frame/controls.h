@@ -45,7 +45,7 @@ class Label : public QLabel {
 public:
     explicit Label(QWidget* parent);
     QString caption() const { return text(); }
-    void setCaption(const QString& t) { setText(t); }
+    void setCaption(const QString& t);
     // True when a handler waits for its click; a screen reader then sees a push button.
     bool actsOnClick() const { return isSignalConnected(QMetaMethod::fromSignal(&Label::clicked)); }
     // A single border: a one-pixel frame in the platform's dark frame colour, whatever the

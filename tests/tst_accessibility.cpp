@@ -1,6 +1,6 @@
 // What a screen reader finds on every screen of every program: each control that acts on a click
-// is a named push button whose Press action does what the click does, and each counter carries
-// the name of its heading.
+// is a named push button whose Press action does what the click does, each counter carries the
+// name of its heading, and whatever a heading names reads its own words beside that name.
 #include "accessible.h"
 #include "exercise_screen.h"
 #include "support.h"
@@ -62,6 +62,46 @@ QStringList after(const QString& edition, const QString& screen, const QString& 
         act(run.screen(screen).control(control));
     run.settle();
     return stateOf(run);
+}
+
+// A control named by a heading reads its own words as its text and description; a caption
+// reads its words as text whatever its name; any other control has no text to read.
+void checkReadsItsWords(QWidget* w, const QString& where)
+{
+    QAccessibleInterface* a = accessibleOf(w);
+    const bool headed = !w->accessibleName().isEmpty() && (qobject_cast<Label*>(w) || qobject_cast<Picture*>(w));
+    if (!headed && !qobject_cast<Label*>(w))
+        return;
+    QAccessibleTextInterface* t = a->textInterface();
+    QVERIFY2(t, qPrintable(where + ": reads no words"));
+    QCOMPARE(t->text(0, t->characterCount()), wordsOf(w));
+    QCOMPARE(a->text(QAccessible::Description), headed ? wordsOf(w) : QString());
+}
+
+// A pupil's judged answers on a shown screen.
+using Judge = std::function<void(Run&, Screen&)>;
+
+void click(Screen& s, const QString& control)
+{
+    testing::clickControl(s.control(control));
+}
+
+// 3 + 4 answered 7, then 5 + 5 answered 9.
+void sumRightThenWrong(Run& run, Screen& s)
+{
+    testing::scriptNumbers(run, {3, 4, 5, 5});
+    for (const char* c : {"Command14", "Command10", "Command1", "Command2", "Command12", "Command1"})
+        click(s, c);
+}
+
+// The rows 2, 5 and 9 plus 1, each answered 0.
+void rowsAllWrong(Run& run, Screen& s)
+{
+    testing::scriptNumbers(run, {2, 5, 9});
+    click(s, "Command3");
+    for (const char* box : {"Combo1", "Combo2", "Combo3"})
+        exercise::setTextIn(s, box, "0");
+    click(s, "Command1");
 }
 
 QStringList editionScreenRows()
@@ -149,7 +189,7 @@ private slots:
             QCOMPARE(pressed, clicked);
         }
 
-        // Counters carry their headings' names and read their counts as values.
+        // Counters carry their headings' names.
         if (auto* counting = dynamic_cast<exercise::CountingScreen*>(&s)) {
             const exercise::CounterPanel& panel = counting->counterPanel();
             for (const QString& counter : {panel.right, panel.wrong, panel.total}) {
@@ -160,8 +200,55 @@ private slots:
                 const QString name = a->text(QAccessible::Name);
                 QVERIFY2(!name.isEmpty() && name != s.lbl(counter)->caption(),
                          qPrintable(edition + u'/' + screen + u'/' + counter + ": named '" + name + "'"));
-                QCOMPARE(a->text(QAccessible::Value), s.lbl(counter)->caption());
             }
+        }
+        // Whatever a heading names reads its own words beside the name, and every caption reads
+        // its words as text.
+        for (const QString& name : names)
+            checkReadsItsWords(s.control(name), edition + u'/' + screen + u'/' + name);
+    }
+
+    // What a heading names after a judgement: a screen reader reads the current count, correct
+    // answer, grade or score as the text and description of the control named by its heading.
+    void headedWordsAfterAJudgement_data()
+    {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<Judge>("judge");
+        QTest::addColumn<QStringList>("headed"); // control=words
+
+        QTest::newRow("counters") << "Kelvora_turkm"
+                                  << "Form18" << Judge(sumRightThenWrong)
+                                  << QStringList{"Label6=1", "Label8=1", "Label10=2"};
+        QTest::newRow("correct answers") << "Kelvora_rus"
+                                         << "Form10" << Judge(rowsAllWrong)
+                                         << QStringList{"Label13=3", "Label14=6", "Label15=10",
+                                                        "Label2=0",  "Label4=3",  "Label6=3"};
+    }
+
+    void headedWordsAfterAJudgement()
+    {
+        QFETCH(QString, edition);
+        QFETCH(QString, screen);
+        QFETCH(Judge, judge);
+        QFETCH(QStringList, headed);
+
+        Run run(edition);
+        Screen& s = run.screen(screen);
+        s.show();
+        run.settle();
+        judge(run, s);
+        run.settle();
+        for (const QString& expected : headed) {
+            const QString name = expected.section(u'=', 0, 0), words = expected.section(u'=', 1);
+            QWidget* w = s.control(name);
+            QVERIFY2(w->isVisible(), qPrintable(name));
+            QAccessibleInterface* a = accessibleOf(w);
+            QVERIFY2(!w->accessibleName().isEmpty() && a->text(QAccessible::Name) == w->accessibleName(),
+                     qPrintable(name + " is not named by its heading"));
+            QVERIFY2(a->textInterface(), qPrintable(name + " reads no words"));
+            QCOMPARE(a->textInterface()->text(0, a->textInterface()->characterCount()), words);
+            QCOMPARE(a->text(QAccessible::Description), words);
         }
     }
 
