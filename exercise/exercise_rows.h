@@ -28,6 +28,7 @@ inline const QString countTotal = QStringLiteral("count.total");
 inline const QString trophy = QStringLiteral("trophy");                  // TrophyPicture of a group
 inline const QString correct = QStringLiteral("correct");                // CorrectAnswerColumn label of a group
 inline const QString correctHeading = QStringLiteral("correct.heading"); // its heading
+inline const QString grade = QStringLiteral("grade");                    // a GradePicture of the test
 inline const QString chooser = QStringLiteral("chooser"); // OperandChooser; its group is the number it chooses
 inline const QString operand = QStringLiteral("operand"); // a label that shows the chosen operand
 inline const QString drawn = QStringLiteral("drawn");     // a drawn number that an operand choice blanks

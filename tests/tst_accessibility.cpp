@@ -104,6 +104,26 @@ void rowsAllWrong(Run& run, Screen& s)
     click(s, "Command1");
 }
 
+// Every number of the test drawn 1 and every open box answered 1: question 1 and the last cell
+// of the row down to 1 are right, the other 29 open boxes wrong.
+void testAllOnes(Run& run, Screen& s)
+{
+    testing::scriptNumbers(run, QList<int>(200, 1));
+    click(s, "Command4");
+    for (int b = 1; b <= 33; ++b)
+        if (const QString box = QStringLiteral("Combo%1").arg(b); s.control(box)->isEnabled())
+            exercise::setTextIn(s, box, "1");
+    click(s, "Command1");
+}
+
+// The largest of 1 to 6 chosen, then the smallest.
+void largestThenSmallest(Run& run, Screen& s)
+{
+    testing::scriptNumbers(run, {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6});
+    for (const char* c : {"Command3", "Command1", "Label6", "Command3", "Command2", "Label1"})
+        click(s, c);
+}
+
 QStringList editionScreenRows()
 {
     QStringList rows;
@@ -224,6 +244,11 @@ private slots:
                                          << "Form10" << Judge(rowsAllWrong)
                                          << QStringList{"Label13=3", "Label14=6", "Label15=10",
                                                         "Label2=0",  "Label4=3",  "Label6=3"};
+        QTest::newRow("grade") << "Kelvora_uzb"
+                               << "Form31" << Judge(testAllOnes) << QStringList{"Image6=2", "Label65=2", "Label67=29"};
+        QTest::newRow("scores") << "Zumbakor_qaz"
+                                << "Form11" << Judge(largestThenSmallest)
+                                << QStringList{"Label9=1", "Label10=", "Label13=1", "Label14=0"};
     }
 
     void headedWordsAfterAJudgement()

@@ -1,6 +1,7 @@
 // The test: fifteen questions on one sheet (counting, six equations with a missing number, six
 // comparisons, the rows 1 to 10 and 10 to 1), 33 answer boxes judged by one check, the right
 // and wrong counts, and a grade from 2 to 5 with the teacher's signature.
+#include "accessible.h"
 #include "exercise_screen.h"
 #include "grade.h"
 #include "sign_answer.h"
@@ -47,7 +48,8 @@ class Form31 : public MultiBoxScreen {
         for (int k = 0; k < 10; ++k) {
             const int left = 5760 + 840 * k, group = firstBox - 1 + k;
             rows.push_back(box(combo(firstBox + k), left, top, oneToTen, group));
-            for (const Ctl& mark : ticks(image(firstMark + 2 * k), image(firstMark + 2 * k + 1), left, top + 480, group))
+            for (const Ctl& mark :
+                 ticks(image(firstMark + 2 * k), image(firstMark + 2 * k + 1), left, top + 480, group))
                 rows.push_back(mark);
         }
         return rows;
@@ -59,8 +61,8 @@ class Form31 : public MultiBoxScreen {
         Rows rows;
         for (int n = 1; n <= 10; ++n) {
             const int height = 15 * (42 + (n - 1) * 5 / 9);
-            rows.push_back(picture(image(30 + n), 720, 1320 - height / 2, QStringLiteral("course/count_%1").arg(n))
-                               .hidden());
+            rows.push_back(
+                picture(image(30 + n), 720, 1320 - height / 2, QStringLiteral("course/count_%1").arg(n)).hidden());
         }
         return rows;
     }
@@ -73,12 +75,12 @@ class Form31 : public MultiBoxScreen {
             c.width = narrow ? 1815 : 2055;
             return c;
         };
-        Rows headings = counterHeadings(lang, {
-                                                  {"Image84", 4920, 7440, "course/heading_right_blue", "Label64",
-                                                   0x00FF0000, {4920, 7440, 3495, 495}},
-                                                  {"Image85", 9960, 7440, "course/heading_wrong_red", "Label66",
-                                                   0x000000FF, {9960, 7440, 3255, 495}},
-                                              });
+        Rows headings = counterHeadings(
+            lang,
+            {
+                {"Image84", 4920, 7440, "course/heading_right_blue", "Label64", 0x00FF0000, {4920, 7440, 3495, 495}},
+                {"Image85", 9960, 7440, "course/heading_wrong_red", "Label66", 0x000000FF, {9960, 7440, 3255, 495}},
+            });
         for (Ctl& h : headings)
             if (h.kind == Kind::Label)
                 h = h.font(12, true);
@@ -141,11 +143,12 @@ class Form31 : public MultiBoxScreen {
             // title, grade box and counts
             picture("Image1", 4800, 0, "course/test_title@"),
             picture("Image2", 11400, 840, lang == Lang::Russian || lang == Lang::Kazakh ? "course/grade_heading@"
-                                                                                         : "course/grade_heading_uz"),
-            picture("Image3", 12720, 2040, "course/grade5"),
-            picture("Image4", 12720, 2040, "course/grade4"),
-            picture("Image5", 12720, 2040, "course/grade3"),
-            picture("Image6", 12720, 2040, "course/grade2"),
+                                                                                         : "course/grade_heading_uz")
+                .as(headingOf(role::grade)),
+            picture("Image3", 12720, 2040, "course/grade5").as(role::grade),
+            picture("Image4", 12720, 2040, "course/grade4").as(role::grade),
+            picture("Image5", 12720, 2040, "course/grade3").as(role::grade),
+            picture("Image6", 12720, 2040, "course/grade2").as(role::grade),
             // the wide Uzbek signature stands further left, so the window's edge does not cut it
             picture("Image83", lang == Lang::Uzbek ? 12120 : 12600, 3960, signature),
             shape("Shape1", 12360, 1680, 1575, 2055).rounded().backColor(0x00FFFFFF),

@@ -1,6 +1,7 @@
 // Largest and smallest: six different numbers from 1 to 10 in a row; the pupil chooses the
 // question (largest or smallest) and clicks the number that answers it. Each question keeps
 // its own right and wrong counts for the whole run.
+#include "accessible.h"
 #include "exercise_screen.h"
 #include "memory_rules.h"
 
@@ -44,9 +45,13 @@ class Form11 : public ExerciseScreen {
             {"Image8",   6960, 4680, "extremes/heading_right",   "Label11", 0x00FF0000, at(6720, 4800, {3495, 615}, {3975, 615}, {3735, 375})},
             {"Image9",   7200, 5400, "course/heading_wrong_red", "Label12", 0x000000FF, at(6720, 5520, {3735, 615}, {3495, 495}, {4095, 375})},
         });
-        for (Ctl& h : headings)
+        // the headings of each question name its own scores: the largest's first, then the smallest's
+        for (size_t i = 0; i < headings.size(); ++i) {
+            Ctl& h = headings[i];
+            h = h.as(headingOf(i % 2 == 0 ? role::countRight : role::countWrong), int(i / 2));
             if (h.kind == Kind::Label)
                 h.pt = 18;
+        }
         rows.insert(rows.end(), {
             button(   "Command1", 3360,  3840, 2175, 615),
             button(   "Command2", 6480,  3840, 2175, 615),
@@ -58,10 +63,10 @@ class Form11 : public ExerciseScreen {
             smileMark("Image1",   4320,  3120).hidden(),
             sadMark(  "Image4",   7320,  3120).hidden(),
             smileMark("Image3",   7320,  3120).hidden(),
-            score(    "Label9",   4800,  4680, 0x00FF0000),
-            score(    "Label10",  4800,  5400, 0x000000FF),
-            score(    "Label13",  10800, 4680, 0x00FF0000),
-            score(    "Label14",  10800, 5400, 0x000000FF),
+            score(    "Label9",   4800,  4680, 0x00FF0000).as(role::countRight, 0),
+            score(    "Label10",  4800,  5400, 0x000000FF).as(role::countWrong, 0),
+            score(    "Label13",  10800, 4680, 0x00FF0000).as(role::countRight, 1),
+            score(    "Label14",  10800, 5400, 0x000000FF).as(role::countWrong, 1),
             lang == Lang::Russian ? picture("Image5", 412, 120, "extremes/title@")
                                   : picture("Image5", 1920, 240, "extremes/title@"),
         });
