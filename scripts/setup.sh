@@ -10,4 +10,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   qt6-base-dev qt6-multimedia-dev libgl-dev \
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
   fonts-dejavu-core fonts-liberation2 lame xvfb xauth \
-  libcups2-dev cups-daemon cups-client poppler-utils openbox >/dev/null
+  libcups2-dev cups-daemon cups-client poppler-utils openbox \
+  dbus-daemon at-spi2-core python3-pyatspi >/dev/null
