@@ -247,30 +247,24 @@ class Form31 : public MultiBoxScreen {
 
     // ------------------------------------------------------------ the check
 
-    // Both counts start from 0 at every press, before the empty-box test. A given cell of
-    // rows 14 and 15 is not judged, marked or counted.
+    // Both counts start from 0 at every press, before the empty-box test: a press that meets an
+    // empty box leaves them at 0.
     void check() override
     {
         counts().reset();
-        if (emptyBoxStops(parts().requiredBoxes, parts().emptyMessage))
-            return;
-        for (int g = 0; g < int(parts().groups.size()); ++g) {
-            if (!textIsOpen(g)) {
-                parts().groups[size_t(g)].marks.hide(*this);
-                continue;
-            }
-            const bool right = groupIsRight(g);
-            showFeedback(g, right);
-            count(right);
-        }
-        refreshPanel();
-        setVisible(*this, image(8 - grade(counts().right, counts().right + counts().wrong)), true);
-        setVisible(*this, "Image83", true);
-        lockAfterCheck();
+        MultiBoxScreen::check();
     }
 
-    // Questions 1 to 13 are always judged; a cell of the rows only while it is open.
-    bool textIsOpen(int group) const { return group < 13 || find(combo(group + 1))->isEnabled(); }
+    // Questions 1 to 13 are always judged; a cell of the rows only while it is open. A given
+    // cell gets no mark (start and again hid them all) and no count.
+    bool isJudged(int group) const override { return group < 13 || find(combo(group + 1))->isEnabled(); }
+
+    // After the last mark: the grade of this press's counts, and the signature under it.
+    void afterJudgement(const std::vector<bool>&) override
+    {
+        setVisible(*this, image(8 - grade(counts().right, counts().right + counts().wrong)), true);
+        setVisible(*this, "Image83", true);
+    }
 
     QString answer(int group) const { return textIn(*this, combo(group + 1)); }
 
