@@ -15,11 +15,6 @@ using namespace paint;
 
 namespace {
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 struct AdditionTexts {
     const char* code;
     const char* right;

@@ -32,11 +32,6 @@ const std::pair<const char*, const char*> kGradeWords[] = {
     {"kz", "Бағасы"},
 };
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 // ------------------------------------------------------------ objects to count
 
 // One object of the picture of n objects, drawn in its cell.

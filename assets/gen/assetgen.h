@@ -25,6 +25,12 @@
 
 namespace assetgen {
 
+// A QString from UTF-8 text: the generator's words, names and paths are all written so.
+inline QString u(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
 enum Format { Png, Jpeg };
 
 using PaintFn = std::function<void(QPainter& p, int W, int H)>;
@@ -74,15 +80,12 @@ void addSound(const QString& fileName, SoundFn make, SoundPlace place = SoundPla
 struct PictureRegistrar {
     PictureRegistrar(const char* name, int width, int height, Format format, void (*paint)(QPainter&, int, int))
     {
-        addPicture(QString::fromUtf8(name), width, height, format, paint);
+        addPicture(u(name), width, height, format, paint);
     }
 };
 
 struct SoundRegistrar {
-    SoundRegistrar(const char* fileName, Sound (*make)(), SoundPlace place)
-    {
-        addSound(QString::fromUtf8(fileName), make, place);
-    }
+    SoundRegistrar(const char* fileName, Sound (*make)(), SoundPlace place) { addSound(u(fileName), make, place); }
 };
 
 struct BlockRegistrar {

@@ -33,11 +33,6 @@ const ComparisonTexts kTexts[] = {
     {"kz", "Дұрыс", "Қате", "Дұрыс", "Қате", "Салыстыру", "Үлгі :", 283, 71},
 };
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 // ------------------------------------------------------------ groups
 
 // k balloons in two rows, the upper row holding the larger half.

@@ -36,11 +36,6 @@ const CountingTexts kTexts[] = {
      "Сандарды кему ретімен жазу"},
 };
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 // ------------------------------------------------------------ things to count
 
 void rooster(QPainter& p, const QRectF& box)
@@ -534,7 +529,7 @@ REGISTER_ASSETS
                            if (chosenGroup)
                                for (int l = 0; l < 4; ++l)
                                    spokenAs(QString::fromLatin1(kTexts[l].code),
-                                            QStringList(k, QString::fromUtf8(words[l])).join(QStringLiteral(", ")));
+                                            QStringList(k, u(words[l])).join(QStringLiteral(", ")));
                        });
         }
         addPicture(QStringLiteral("course/numeral_%1").arg(k), k == 10 ? 170 : 135, k == 10 ? 176 : 200, Png,

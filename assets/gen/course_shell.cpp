@@ -98,11 +98,6 @@ const CourseTexts kTexts[] = {
      {"Пікір жазушы А — мұғалім", "Пікір жазушы Б — әдіскер"}},
 };
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 QStringList linesOf(const char* text)
 {
     return u(text).split(QLatin1Char('|'));

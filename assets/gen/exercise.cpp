@@ -26,11 +26,6 @@ const ExerciseTexts kTexts[] = {
     {"kz", "Дұрыс", "Қате", "Қосу"},
 };
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 // A striped fish facing right in a box.
 void stripedFish(QPainter& p, const QRectF& box)
 {

@@ -535,9 +535,8 @@ REGISTER_ASSETS
             };
         };
         const auto task = [](const char* words, std::optional<QRectF> part = {}) {
-            return [words, part](QPainter& p, int W, int H) {
-                taskTitle(p, part.value_or(QRectF(0, 0, W, H)), QString::fromUtf8(words));
-            };
+            return
+                [words, part](QPainter& p, int W, int H) { taskTitle(p, part.value_or(QRectF(0, 0, W, H)), u(words)); };
         };
         const auto caption = [&t](const char* screen) {
             return [code = t.code, screen](QPainter& p, int W, int H) {

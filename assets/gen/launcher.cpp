@@ -15,11 +15,6 @@ using namespace paint;
 
 namespace {
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 // A pencil lying from `tip` back along `angle` degrees.
 void pencil(QPainter& p, const QPointF& tip, qreal length, qreal width, qreal angle, const QColor& colour)
 {

@@ -68,7 +68,7 @@ void spokenAs(const QString& name)
 void spokenAs(std::initializer_list<std::pair<const char*, const char*>> byLanguage)
 {
     for (const auto& [code, name] : byLanguage)
-        spokenAs(QString::fromUtf8(code), QString::fromUtf8(name));
+        spokenAs(u(code), u(name));
 }
 
 void spokenAs(const QString& language, const QString& name)
@@ -332,8 +332,7 @@ void writePictures(const QString& outDir)
     std::vector<SpokenNames> spokenOf(sorted.size());
     runInParallel(int(sorted.size()) * 2, [&](int i) {
         const size_t k = size_t(i / 2);
-        return i % 2 ? writePicture(outDir, *sorted[k], 2, nullptr)
-                     : writePicture(outDir, *sorted[k], 1, &spokenOf[k]);
+        return i % 2 ? writePicture(outDir, *sorted[k], 2, nullptr) : writePicture(outDir, *sorted[k], 1, &spokenOf[k]);
     });
 
     QStringList entries[2][2]; // [background][scale 2]

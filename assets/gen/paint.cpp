@@ -20,7 +20,7 @@ namespace paint {
 
 void loadFonts()
 {
-    const QStringList files = QString::fromUtf8(ASSETGEN_FONT_FILES).split(QLatin1Char('|'));
+    const QStringList files = assetgen::u(ASSETGEN_FONT_FILES).split(QLatin1Char('|'));
     for (const QString& file : files) {
         if (QFontDatabase::addApplicationFont(file) < 0) {
             std::fprintf(stderr, "assetgen: cannot load font %s\n", qPrintable(file));

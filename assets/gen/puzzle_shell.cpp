@@ -36,11 +36,6 @@ const PuzzleTexts kTexts[] = {
 // The screens that the main menu's bars 1 to 5 open.
 const char* const kBarTargets[] = {"Form11", "Form16", "Form4", "Form27", "Form26"};
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 // A window caption of the edition's puzzle program.
 QString caption(const PuzzleTexts& t, const char* screen)
 {

@@ -818,7 +818,7 @@ REGISTER_ASSETS
     part(puzzle::kSchoolDoor, schoolDoor);
     part(puzzle::kTrafficLight, trafficLight);
     for (const StreetWord& s : kSchool) {
-        const QString word = QString::fromUtf8(s.word);
+        const QString word = u(s.word);
         const ScenePart& at = puzzle::kStreet;
         part(QString::fromLatin1(at.picture).replace(u'@', QStringLiteral("_") + QLatin1String(s.code)), at.left,
              at.top, at.width, at.height, [word](QPainter& p) { street(p, word); });

@@ -9,11 +9,6 @@ using namespace paint;
 
 namespace {
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 // k balls in two rows, the upper row holding the larger half: toys, not the balloons of the sky
 // behind them.
 void ballGroup(QPainter& p, int W, int H, int k)
