@@ -784,7 +784,7 @@ void summer(QPainter& p)
 struct StreetWord {
     const char *code, *word;
 };
-const StreetWord kSchool[] = {{"tk", "Mekdep"}, {"qq", "Mektep"}, {"kz", "Мектеп"}, {"ru", "Школа"}};
+const StreetWord schoolWords[] = {{"tk", "Mekdep"}, {"qq", "Mektep"}, {"kz", "Мектеп"}, {"ru", "Школа"}};
 
 } // namespace
 
@@ -805,40 +805,40 @@ REGISTER_ASSETS
             digit(p, QRectF(1, 1, W - 2, H - 2), QString::number(k), bright(k - 1));
         });
 
-    part(puzzle::kHouseWall, house);
-    part(puzzle::kHouseRoof, roof);
-    part(puzzle::kHouseWindow, window);
-    part(puzzle::kHouseDoor, door);
-    part(puzzle::kHouseFence, fence);
-    part(puzzle::kHouseTree, appleTree);
+    part(puzzle::houseWall, house);
+    part(puzzle::houseRoof, roof);
+    part(puzzle::houseWindow, window);
+    part(puzzle::houseDoor, door);
+    part(puzzle::houseFence, fence);
+    part(puzzle::houseTree, appleTree);
 
-    part(puzzle::kSchoolWall, schoolWall);
-    part(puzzle::kSchoolRoof, schoolRoof);
-    part(puzzle::kSchoolWindows, schoolWindows);
-    part(puzzle::kSchoolDoor, schoolDoor);
-    part(puzzle::kTrafficLight, trafficLight);
-    for (const StreetWord& s : kSchool) {
+    part(puzzle::schoolWall, schoolWall);
+    part(puzzle::schoolRoof, schoolRoof);
+    part(puzzle::schoolWindows, schoolWindows);
+    part(puzzle::schoolDoor, schoolDoor);
+    part(puzzle::trafficLight, trafficLight);
+    for (const StreetWord& s : schoolWords) {
         const QString word = u(s.word);
-        const ScenePart& at = puzzle::kStreet;
+        const ScenePart& at = puzzle::street;
         part(QString::fromLatin1(at.picture).replace(u'@', QStringLiteral("_") + QLatin1String(s.code)), at.left,
              at.top, at.width, at.height, [word](QPainter& p) { street(p, word); });
     }
 
-    tiles("autumn", puzzle::kAutumnTiles, autumn);
-    tiles("winter", puzzle::kWinterTiles, winter);
-    tiles("spring", puzzle::kSpringTiles, spring);
-    tiles("summer", puzzle::kSummerTiles, summer);
+    tiles("autumn", puzzle::autumnTiles, autumn);
+    tiles("winter", puzzle::winterTiles, winter);
+    tiles("spring", puzzle::springTiles, spring);
+    tiles("summer", puzzle::summerTiles, summer);
 
-    part(puzzle::kSunAndClouds, [](QPainter& p) {
+    part(puzzle::sunAndClouds, [](QPainter& p) {
         sun(p, QRectF(800, 82, 88, 88), true);
         cloud(p, QRectF(730, 118, 84, 50));
         cloud(p, QRectF(852, 142, 68, 44));
     });
-    part(puzzle::kMountains, mountains);
-    part(puzzle::kMeadow, meadow);
-    part(puzzle::kTreeA, [](QPainter& p) { tree(p, QRectF(440, 208, 113, 174)); });
-    part(puzzle::kTreeB, [](QPainter& p) { tree(p, QRectF(800, 208, 113, 165)); });
-    part(puzzle::kRainbow, rainbowArc);
+    part(puzzle::mountains, mountains);
+    part(puzzle::meadow, meadow);
+    part(puzzle::treeA, [](QPainter& p) { tree(p, QRectF(440, 208, 113, 174)); });
+    part(puzzle::treeB, [](QPainter& p) { tree(p, QRectF(800, 208, 113, 165)); });
+    part(puzzle::rainbow, rainbowArc);
     addPicture("rebus/swallow_left", 39, 35, Png,
                [](QPainter& p, int W, int H) { swallow(p, QRectF(0, 0, W, H), false); });
     addPicture("rebus/swallow_right", 39, 35, Png,

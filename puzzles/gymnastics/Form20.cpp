@@ -12,7 +12,7 @@ class Form20 : public GymnasticsScreen {
     SCREEN(Form20, GymnasticsScreen)
 
     // The boxes up the odd staircase, then up the even one, with their right answers.
-    static constexpr int kAnswers[8] = {3, 5, 7, 9, 4, 6, 8, 10};
+    static constexpr int answers[8] = {3, 5, 7, 9, 4, 6, 8, 10};
     static QString box(int k) { return QStringLiteral("Combo%1").arg(k); }
     static MarkPair marks(int k)
     {
@@ -104,7 +104,7 @@ class Form20 : public GymnasticsScreen {
             return;
         bool all = true;
         for (int k = 1; k <= 8; ++k) {
-            const bool right = answerIn(box(k)) == kAnswers[k - 1];
+            const bool right = answerIn(box(k)) == answers[k - 1];
             marks(k).show(*this, right);
             all = all && right;
         }

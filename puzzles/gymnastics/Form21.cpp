@@ -2,9 +2,9 @@
 // joined to it below, the top box their difference. The sun shows a whole pyramid that holds,
 // the cloud one that does not, and every box whose own sum or difference fails turns red.
 #include "gymnastics_rules.h"
+#include "gymnastics_screen.h"
 
 #include <algorithm>
-#include "gymnastics_screen.h"
 
 using namespace frame;
 using namespace exercise;
@@ -14,9 +14,9 @@ namespace puzzle {
 class Form21 : public GymnasticsScreen {
     SCREEN(Form21, GymnasticsScreen)
 
-    static constexpr quint32 kGreen = 0x00C0FFC0;
-    static inline const CellVerdictColour kColours{kGreen, 0x000000FF, kGreen};
-    static inline const VerdictPicture kVerdict{"Image1", "Image2"}; // sun, cloud
+    static constexpr quint32 green = 0x00C0FFC0;
+    static inline const CellVerdictColour colours{green, 0x000000FF, green};
+    static inline const VerdictPicture verdict{"Image1", "Image2"}; // sun, cloud
     static QString box(int k) { return QStringLiteral("Combo%1").arg(k); }
     static QString base(int k) { return QStringLiteral("Label%1").arg(k); }
 
@@ -24,7 +24,7 @@ class Form21 : public GymnasticsScreen {
     {
         const auto cell = [](int k, int left, int top, int tab) {
             return combo(box(k), left, top, 1095, 675, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"})
-                .backColor(kGreen)
+                .backColor(green)
                 .font(24)
                 .tabIndex(tab);
         };
@@ -73,8 +73,8 @@ class Form21 : public GymnasticsScreen {
             roof(7,     5160,  6840,  3720),
             roof(9,     6840,  8520,  3720),
             roof(11,    6120,  7800,  2520),
-            picture(kVerdict.right, 1200, 1080, "puzzle/verdict_sun"),
-            picture(kVerdict.wrong, 9960, 1440, "puzzle/verdict_cloud"),
+            picture(verdict.right, 1200, 1080, "puzzle/verdict_sun"),
+            picture(verdict.wrong, 9960, 1440, "puzzle/verdict_cloud"),
             picture("Image3", title.x(), title.y(), "gym/title_pyramid@"),
         }};
         // clang-format on
@@ -85,7 +85,7 @@ class Form21 : public GymnasticsScreen {
     // Check waits for the first base of the visit: the empty base is no task to judge.
     void load() override
     {
-        kVerdict.hide(*this);
+        verdict.hide(*this);
         CheckLock{"Command2"}.lock(*this);
     }
 
@@ -93,9 +93,9 @@ class Form21 : public GymnasticsScreen {
     {
         for (int k = 1; k <= 6; ++k) {
             setTextIn(*this, box(k), {});
-            kColours.clear(*this, box(k));
+            colours.clear(*this, box(k));
         }
-        kVerdict.hide(*this);
+        verdict.hide(*this);
         NumberDraw draw = newDraw();
         const gym::PyramidBase b = gym::drawPyramidBase(draw);
         writeNumber(base(1), b.a);
@@ -118,9 +118,9 @@ class Form21 : public GymnasticsScreen {
         for (int k = 1; k <= 6; ++k)
             boxes[size_t(k - 1)] = answerIn(box(k));
         const std::array<bool, 6> holds = gym::pyramidEquations(numbers, boxes);
-        kVerdict.show(*this, std::all_of(holds.begin(), holds.end(), [](bool h) { return h; }));
+        verdict.show(*this, std::all_of(holds.begin(), holds.end(), [](bool h) { return h; }));
         for (int k = 1; k <= 6; ++k)
-            kColours.mark(*this, box(k), holds[size_t(k - 1)]);
+            colours.mark(*this, box(k), holds[size_t(k - 1)]);
     }
 };
 

@@ -14,8 +14,8 @@ namespace puzzle {
 class Form22 : public GymnasticsScreen {
     SCREEN(Form22, GymnasticsScreen)
 
-    static inline const VerdictPicture kVerdict{"Image2", "Image3"}; // sun, cloud
-    static inline const HiddenValueLabel kParity{"Label11"};
+    static inline const VerdictPicture verdict{"Image2", "Image3"}; // sun, cloud
+    static inline const HiddenValueLabel keptParity{"Label11"};
     static QString place(int k) { return QStringLiteral("Label%1").arg(k); }
 
     static Design make(Lang lang)
@@ -45,10 +45,10 @@ class Form22 : public GymnasticsScreen {
             number(8,    7800, 2520),
             number(9,    9600, 2400),
             number(10,   9600, 3960),
-            label(kParity.label, parity.x(), parity.y(), 1455, 735, "Label11"),
+            label(keptParity.label, parity.x(), parity.y(), 1455, 735, "Label11"),
             picture("Image1", title.x(), title.y(), "gym/title_extra@"),
-            picture(kVerdict.right, sun.x(), sun.y(), "puzzle/verdict_sun"),
-            picture(kVerdict.wrong, cloud.x(), cloud.y(), "puzzle/verdict_cloud"),
+            picture(verdict.right, sun.x(), sun.y(), "puzzle/verdict_sun"),
+            picture(verdict.wrong, cloud.x(), cloud.y(), "puzzle/verdict_cloud"),
         }};
         // clang-format on
         if (karakalpak) // water birds along the landscape's lower edge
@@ -77,8 +77,8 @@ class Form22 : public GymnasticsScreen {
     // The places answer no click before the first task of the visit: there is nothing to find.
     void load() override
     {
-        kVerdict.hide(*this);
-        setVisible(*this, kParity.label, false);
+        verdict.hide(*this);
+        setVisible(*this, keptParity.label, false);
         // a place that no longer answers shows its number in the platform's disabled look
         for (int k = 1; k <= 10; ++k) {
             QWidget* l = control(place(k));
@@ -93,13 +93,13 @@ class Form22 : public GymnasticsScreen {
     void again() override
     {
         NumberDraw draw = newDraw();
-        kVerdict.hide(*this);
+        verdict.hide(*this);
         for (int k = 1; k <= 10; ++k) {
             setEnabled(*this, place(k), true);
             setTextIn(*this, place(k), {});
         }
         const gym::ExtraTask task = gym::drawExtraTask(draw);
-        kParity.keep(*this, task.parity);
+        keptParity.keep(*this, task.parity);
         for (int k = 1; k <= 10; ++k)
             setTextIn(*this, place(k), task.at(k) ? QString::number(task.at(k)) : QString());
     }
@@ -108,7 +108,7 @@ class Form22 : public GymnasticsScreen {
     // After a click the other places stop answering.
     void clickPlace(int k)
     {
-        kVerdict.show(*this, gym::extraClickIsRight(k, !textIn(*this, place(k)).isEmpty(), kParity.read(*this)));
+        verdict.show(*this, gym::extraClickIsRight(k, !textIn(*this, place(k)).isEmpty(), keptParity.read(*this)));
         for (int other = 1; other <= 10; ++other)
             if (other != k)
                 setEnabled(*this, place(other), false);

@@ -12,7 +12,7 @@ namespace puzzle {
 class Form29 : public GymnasticsScreen {
     SCREEN(Form29, GymnasticsScreen)
 
-    static inline const VerdictPicture kVerdict{"Image11", "Image12"}; // sun, cloud
+    static inline const VerdictPicture verdict{"Image11", "Image12"}; // sun, cloud
     // The picture of the left hand with n fingers, and of the right hand.
     static QString leftHand(int n) { return QStringLiteral("Image%1").arg(n); }
     static QString rightHand(int n) { return QStringLiteral("Image%1").arg(5 + n); }
@@ -48,8 +48,8 @@ class Form29 : public GymnasticsScreen {
             picture(rightHand(3), 7200, 1920, "gym/hand3_mirror"),
             picture(rightHand(4), 7200, 1920, "gym/hand4_mirror"),
             picture(rightHand(5), 6960, 1920, "gym/hand5_mirror"),
-            picture(kVerdict.right, 480, 600, "puzzle/verdict_sun"),
-            picture(kVerdict.wrong, 11520, 840, "puzzle/verdict_cloud"),
+            picture(verdict.right, 480, 600, "puzzle/verdict_sun"),
+            picture(verdict.wrong, 11520, 840, "puzzle/verdict_cloud"),
             picture("Image13", title.x(), title.y(), "gym/title_fingers@"),
             sign("Line1", 5520, 3000, 6000, 3000), // the plus between the hands
             sign("Line2", 5760, 2760, 5760, 3240),
@@ -86,7 +86,7 @@ class Form29 : public GymnasticsScreen {
             setVisible(*this, leftHand(n), false);
             setVisible(*this, rightHand(n), false);
         }
-        kVerdict.hide(*this);
+        verdict.hide(*this);
     }
 
     void again() override
@@ -105,7 +105,7 @@ class Form29 : public GymnasticsScreen {
     {
         if (anyBoxEmpty(1))
             return;
-        kVerdict.show(*this, answerIn("Combo1") == hands_.left + hands_.right);
+        verdict.show(*this, answerIn("Combo1") == hands_.left + hands_.right);
     }
 
     // The counts of the last hands drawn, kept while the program runs.

@@ -27,7 +27,7 @@ struct RowPlan {
 };
 
 // clang-format off
-const std::array<RowPlan, 9> kRows{{
+const std::array<RowPlan, 9> rowPlans{{
     //  kind                   op   cells                                    lefts from the origin     operator strokes      equals strokes
     {SheetRow::Kind::FillIn, '+', {"Label10", "Label11", "Combo1"},            {0, 1560, 3120},       {"Line1", "Line2"},   {"Line3", "Line4"}},
     {SheetRow::Kind::FillIn, '+', {"Combo2", "Label12", "Label13"},            {0, 1560, 3120},       {"Line12", "Line11"}, {"Line10", "Line9"}},
@@ -42,7 +42,7 @@ const std::array<RowPlan, 9> kRows{{
 // clang-format on
 
 // The marks of row r (1 to 9): RightMark, WrongMark.
-const std::array<exercise::MarkPair, 9> kMarks{{
+const std::array<exercise::MarkPair, 9> rowMarks{{
     {"Image11", "Image12"},
     {"Image13", "Image14"},
     {"Image15", "Image16"},
@@ -70,7 +70,7 @@ Design nineRowDesign(const NineRowLayout& l)
     for (const QString& b : l.buttonsBefore)
         c.push_back(buttonAt(b).tabIndex(tab++));
     for (int r = 1; r <= 9; ++r) {
-        const RowPlan& row = kRows[size_t(r - 1)];
+        const RowPlan& row = rowPlans[size_t(r - 1)];
         const QString box = n("Combo", r);
         const int left = l.x0 + row.lefts[size_t(row.cells.indexOf(box))];
         c.push_back((r <= 6 ? numberBox(box, left, top(r)) : signBox(box, left, top(r))).tabIndex(tab++));
@@ -81,7 +81,7 @@ Design nineRowDesign(const NineRowLayout& l)
     c.insert(c.end(), l.scene.begin(), l.scene.end());
 
     for (int r = 1; r <= 9; ++r) {
-        const exercise::MarkPair& m = kMarks[size_t(r - 1)];
+        const exercise::MarkPair& m = rowMarks[size_t(r - 1)];
         for (const Ctl& mark : exercise::ticks(m.right, m.wrong, l.x0 + 4440, top(r) + (r == 1 ? 120 : 0)))
             c.push_back(mark);
     }
@@ -91,7 +91,7 @@ Design nineRowDesign(const NineRowLayout& l)
                         .font(18, true)
                         .clear()
                         .centred());
-        const RowPlan& row = kRows[size_t(r - 1)];
+        const RowPlan& row = rowPlans[size_t(r - 1)];
         for (int i = 0; i < row.cells.size(); ++i)
             if (!isBox(row.cells[i]))
                 c.push_back(numberLabel(row.cells[i], l.x0 + row.lefts[size_t(i)], top(r)));
@@ -129,7 +129,7 @@ const PictureSheet::Parts& NineRowSheet::parts() const
     p.redraw = Redraw::Tail;
     p.emptyMessage.clear();
     for (int r = 1; r <= 9; ++r) {
-        const RowPlan& plan = kRows[size_t(r - 1)];
+        const RowPlan& plan = rowPlans[size_t(r - 1)];
         SheetRow row;
         row.kind = plan.kind;
         row.op = plan.op;
@@ -137,7 +137,7 @@ const PictureSheet::Parts& NineRowSheet::parts() const
         row.terms = plan.cells;
         if (plan.kind == SheetRow::Kind::Sign)
             row.terms.removeAll(row.box);
-        row.marks = kMarks[size_t(r - 1)];
+        row.marks = rowMarks[size_t(r - 1)];
         row.rewards = {l.rewards[size_t(r - 1)]};
         row.marker = l.counterparts[size_t(r - 1)];
         p.rows.push_back(row);

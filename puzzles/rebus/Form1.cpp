@@ -21,13 +21,13 @@ class Form1 : public PictureRebus {
                     partMarker(3, 10560, 3360),
                     partMarker(2, 11400, 2040),
                     partMarker(1, 11400, 3000),
-                    scenePicture("Image11", kHouseFence),
-                    scenePicture("Image10", kHouseDoor),
-                    scenePicture("Image9", kHouseWindow),
-                    scenePicture("Image8", kHouseRoof),
-                    scenePicture("Image7", kHouseWall),
+                    scenePicture("Image11", houseFence),
+                    scenePicture("Image10", houseDoor),
+                    scenePicture("Image9", houseWindow),
+                    scenePicture("Image8", houseRoof),
+                    scenePicture("Image7", houseWall),
                     partMarker(6, 7920, 2400),
-                    scenePicture("Image12", kHouseTree),
+                    scenePicture("Image12", houseTree),
                 }};
         // clang-format on
     }

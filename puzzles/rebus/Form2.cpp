@@ -17,16 +17,16 @@ class Form2 : public PictureRebus {
                 .scene = {
                     partMarker(4, 9360, 3960),
                     partMarker(3, 8040, 2400),
-                    scenePicture("Image10", kSchoolDoor),
-                    scenePicture("Image9", kSchoolWindows),
+                    scenePicture("Image10", schoolDoor),
+                    scenePicture("Image9", schoolWindows),
                     partMarker(1, 8760, 3120),
                     partMarker(2, 9240, 1320),
                     partMarker(5, 12840, 2760),
                     partMarker(6, 8400, 5880),
-                    scenePicture("Image7", kSchoolWall),
-                    scenePicture("Image8", kSchoolRoof),
-                    scenePicture("Image11", kTrafficLight),
-                    scenePicture("Image12", kStreet),
+                    scenePicture("Image7", schoolWall),
+                    scenePicture("Image8", schoolRoof),
+                    scenePicture("Image11", trafficLight),
+                    scenePicture("Image12", street),
                 }};
         // clang-format on
     }

@@ -15,17 +15,17 @@ class Form3 : public PictureRebus {
                 .againLeft = 9720, .checkLeft = 6240, .backLeft = 2520,
                 .scene = {
                     partMarker(4, 11160, 3120),
-                    tilePicture("Image10", "autumn", kAutumnTiles, 4),
+                    tilePicture("Image10", "autumn", autumnTiles, 4),
                     partMarker(1, 9480, 1800),
                     partMarker(2, 11160, 1800),
                     partMarker(3, 9480, 3120),
                     partMarker(5, 9480, 4800),
                     partMarker(6, 11280, 4800),
-                    tilePicture("Image7", "autumn", kAutumnTiles, 1),
-                    tilePicture("Image8", "autumn", kAutumnTiles, 2),
-                    tilePicture("Image9", "autumn", kAutumnTiles, 3),
-                    tilePicture("Image11", "autumn", kAutumnTiles, 5),
-                    tilePicture("Image12", "autumn", kAutumnTiles, 6),
+                    tilePicture("Image7", "autumn", autumnTiles, 1),
+                    tilePicture("Image8", "autumn", autumnTiles, 2),
+                    tilePicture("Image9", "autumn", autumnTiles, 3),
+                    tilePicture("Image11", "autumn", autumnTiles, 5),
+                    tilePicture("Image12", "autumn", autumnTiles, 6),
                 }};
         // clang-format on
     }

@@ -22,7 +22,7 @@ class Form6 : public PictureRebus {
                      .title = {4005, russian ? 120 : 0},
                      .againLeft = 9720, .checkLeft = 6120, .backLeft = 2400, .buttonTop = 6840, .rightMarkFirst = true},
             .picture = "spring",
-            .tiles = russian ? russianTiles : kSpringTiles,
+            .tiles = russian ? russianTiles : springTiles,
             .markers = {QPoint(9480, marks[0]), QPoint(11040, marks[0]),
                         QPoint(9480, marks[1]), QPoint(11040, marks[1]),
                         QPoint(9600, marks[2]), QPoint(11040, marks[2])},

@@ -16,7 +16,7 @@ class Form7 : public PictureRebus {
                      .title = {4005, lang == Lang::Russian ? 120 : 0},
                      .againLeft = 10080, .checkLeft = 6600, .backLeft = 3000, .buttonTop = 6840},
             .picture = "summer",
-            .tiles = kSummerTiles,
+            .tiles = summerTiles,
             .markers = {QPoint(9000, 1920), QPoint(10800, 1920),
                         QPoint(9000, 3360), QPoint(10800, 3360),
                         QPoint(9000, 4800), QPoint(10800, 4800)},

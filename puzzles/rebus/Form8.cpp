@@ -40,11 +40,11 @@ class Form8 : public PictureSheet {
         c.push_back(at("Image34", 9120, 4320, "rebus/swallow_right"));
         c.push_back(at("Image33", 10080, 1560, "rebus/swallow_left"));
         c.push_back(at("Image32", 9960, 3480, "rebus/swallow_right"));
-        c.push_back(scenePicture("Image31", kTreeB, dy));
-        c.push_back(scenePicture("Image10", kTreeA, dy));
-        c.push_back(scenePicture("Image12", kRainbow, dy));
-        c.push_back(scenePicture("Image7", kSunAndClouds, dy));
-        c.push_back(scenePicture("Image9", kMeadow, dy));
+        c.push_back(scenePicture("Image31", treeB, dy));
+        c.push_back(scenePicture("Image10", treeA, dy));
+        c.push_back(scenePicture("Image12", rainbow, dy));
+        c.push_back(scenePicture("Image7", sunAndClouds, dy));
+        c.push_back(scenePicture("Image9", meadow, dy));
         c.push_back(at("Image11", 11880, 2760, "rebus/swallow_left"));
         c.push_back(at("Image1", 11760, 1800, "rebus/marker1"));
         c.push_back(at("Image13", 360, 1440, "rebus/row1"));
@@ -55,7 +55,7 @@ class Form8 : public PictureSheet {
             c.push_back(picture(QStringLiteral("Image%1").arg(18 + k), 5400, top(k), "course/tick"));
         for (int k = 1; k <= 6; ++k)
             c.push_back(picture(QStringLiteral("Image%1").arg(24 + k), 5400, top(k), "course/question_small"));
-        c.push_back(scenePicture("Image8", kMountains, dy));
+        c.push_back(scenePicture("Image8", mountains, dy));
 
         for (int k = 1; k <= 2; ++k) {
             c.push_back(numberLabel(QStringLiteral("Label%1").arg(2 * k - 1), 960, top(k)));
