@@ -25,7 +25,7 @@ struct AdditionTexts {
     int makeTenWidth;
 };
 
-const AdditionTexts kTexts[] = {
+const AdditionTexts texts[] = {
     {"tk", "Dogry", "Ýalňyş", "Nusga :", "Goşmak jedweli", "Öýjükleri dolduryň: jemi 10 bolsun", 907},
     {"uz", "To'g'ri", "Noto'g'ri", "Namuna :", "Qo'shish jadvali", "Katakchalarni to'ldiring: yig'indi 10 bo'lsin",
      935},
@@ -115,7 +115,7 @@ struct SumFish {
     QColor second;
 };
 
-const SumFish kSumFish[] = {
+const SumFish sumFishes[] = {
     {52, QColor(255, 130, 20), 0, {}},
     {48, QColor(250, 200, 20), 1, QColor(240, 110, 20)},
     {62, QColor(40, 150, 235), 2, QColor(255, 240, 90)},
@@ -255,8 +255,8 @@ void verdictShark(QPainter& p, int W, int H, const QString& word)
 }
 
 // The sizes of the coloured digits that choose an operand, 1 to 10.
-const QSize kPickDigitSizes[] = {{34, 51}, {34, 51}, {33, 49}, {35, 52}, {34, 51},
-                                 {33, 50}, {28, 43}, {33, 50}, {34, 50}, {57, 43}};
+const QSize pickDigitSizes[] = {{34, 51}, {34, 51}, {33, 49}, {35, 52}, {34, 51},
+                                {33, 50}, {28, 43}, {33, 50}, {34, 50}, {57, 43}};
 
 } // namespace
 
@@ -273,7 +273,7 @@ PICTURE("course/digit6_yellow", 45, 45, Png)
 REGISTER_ASSETS
 {
     for (int n = 1; n <= 10; ++n) {
-        const QSize size = kPickDigitSizes[n - 1];
+        const QSize size = pickDigitSizes[n - 1];
         addPicture(QStringLiteral("course/pick_digit%1").arg(n), size.width(), size.height(), Png,
                    [n](QPainter& p, int W, int H) {
                        digit(p, QRectF(0.5, 0.5, W - 1, H - 1), QString::number(n), bright(n - 1));
@@ -286,10 +286,10 @@ REGISTER_ASSETS
         addPicture(QStringLiteral("course/dots_red_%1").arg(n), 51, 51, Jpeg,
                    [n](QPainter& p, int W, int H) { dotCard(p, W, H, n, QColor(225, 30, 40)); });
     for (int k = 0; k < 6; ++k)
-        addPicture(QStringLiteral("course/sumfish%1").arg(k + 1), 85, kSumFish[k].height, Png,
-                   [k](QPainter& p, int W, int H) { sumFish(p, W, H, kSumFish[k]); });
+        addPicture(QStringLiteral("course/sumfish%1").arg(k + 1), 85, sumFishes[k].height, Png,
+                   [k](QPainter& p, int W, int H) { sumFish(p, W, H, sumFishes[k]); });
 
-    for (const AdditionTexts& t : kTexts) {
+    for (const AdditionTexts& t : texts) {
         const QString code = QLatin1String(t.code);
         addPicture("course/example_" + code, 170, 43, Png, [&t](QPainter& p, int W, int H) {
             glossyWords(p, W, H, u(t.example), QColor(20, 70, 220), 1.2, 8);

@@ -18,7 +18,7 @@ struct AssessmentTexts {
     const char* comparison;
 };
 
-const AssessmentTexts kTexts[] = {
+const AssessmentTexts texts[] = {
     {"tk", "6. Barlag işi", "Aýyrmak", "Deňeşdirmek"},
     {"uz", "6. Nazorat ishi", "Ayirish", "Taqqoslash"},
     {"ru", "6. Контрольная работа", "Вычитание", "Сравнение"},
@@ -26,7 +26,7 @@ const AssessmentTexts kTexts[] = {
 };
 
 // The grade heading: the Turkmen edition shares the Uzbek word.
-const std::pair<const char*, const char*> kGradeWords[] = {
+const std::pair<const char*, const char*> gradeWords[] = {
     {"uz", "Bahosi"},
     {"ru", "Оценка"},
     {"kz", "Бағасы"},
@@ -155,11 +155,11 @@ REGISTER_ASSETS
             digit(p, QRectF(1, 1, W - 2, H - 2), QString::number(g), colour);
         });
 
-    for (const auto& [code, word] : kGradeWords)
+    for (const auto& [code, word] : gradeWords)
         addPicture(QStringLiteral("course/grade_heading_%1").arg(QLatin1String(code)), 227, 57, Png,
                    [word](QPainter& p, int, int H) { gradeHeading(p, H, u(word)); });
 
-    for (const AssessmentTexts& t : kTexts) {
+    for (const AssessmentTexts& t : texts) {
         const QString code = QLatin1String(t.code);
         addPicture("course/test_title_" + code, 517, 65, Png,
                    [&t](QPainter& p, int W, int H) { testTitle(p, W, H, u(t.title)); });

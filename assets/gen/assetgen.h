@@ -43,9 +43,9 @@ struct PictureDef {
     PaintFn paint;
 };
 
-// Mono samples in [-1, 1] at kSampleRate.
+// Mono samples in [-1, 1] at sampleRate.
 using Sound = std::vector<float>;
-inline constexpr int kSampleRate = 22050;
+inline constexpr int sampleRate = 22050;
 
 enum class SoundPlace {
     BesidePrograms, // a file beside the programs (".wav", or ".mp3" encoded with lame)

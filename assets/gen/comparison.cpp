@@ -26,7 +26,7 @@ struct ComparisonTexts {
     int titleWidth, titleHeight;
 };
 
-const ComparisonTexts kTexts[] = {
+const ComparisonTexts texts[] = {
     {"tk", "Dogry", "Ýalňyş", "Dogry", "Ýalňyş", "Deňeşdirmek", "Nusga :", 517, 65},
     {"uz", "To'g'ri", "Noto'g'ri", "To'g'ri", "Noto'g'ri", "Taqqoslash", "Namuna :", 709, 85},
     {"ru", "ПРАВИЛЬНО", "НЕПРАВИЛЬНО", "Правильно", "Неправильно", "Сравнение", "Образец :", 283, 71},
@@ -295,7 +295,7 @@ REGISTER_ASSETS
         addPicture(QStringLiteral("course/pears_%1").arg(k), pearWidths[k - 1], pearHeights[k - 1], Png,
                    [k](QPainter& p, int W, int H) { pearGroup(p, W, H, k); });
     }
-    for (const ComparisonTexts& t : kTexts) {
+    for (const ComparisonTexts& t : texts) {
         const QString code = QLatin1String(t.code);
         addPicture("course/verdict_dog_right_" + code, 369, 218, Png,
                    [&t](QPainter& p, int W, int H) { verdictDog(p, W, H, u(t.dogWord)); });

@@ -26,7 +26,7 @@ struct CountingTexts {
     const char* countDown; // the banner of the rows counting down
 };
 
-const CountingTexts kTexts[] = {
+const CountingTexts texts[] = {
     {"tk", "Dogry", "Ýalňyş", "Zatlar sany", "Boş öýjükleri dolduryň", "Sanlary artdyrmak", "Sanlary kemeltmek"},
     {"uz", "To'g'ri", "Noto'g'ri", "Narsalar soni", "Bo'sh kataklarni to'ldiring",
      "Sonlarni o'sish tartibida joylashtiring", "Sonlarni kamayish tartibida joylashtiring"},
@@ -504,7 +504,7 @@ REGISTER_ASSETS
     // A group to choose from acts on a click: a screen reader names it by its things, one word
     // for each, so that a pupil who cannot see them counts them as well.
     static const char* const thingWords[10][4] = {
-        // in the order of kTexts: tk, uz, ru, kz
+        // in the order of texts: tk, uz, ru, kz
         {"aýyjyk", "ayiqcha", "мишка", "аюшық"},
         {"towşan", "quyon", "кролик", "қоян"},
         {"it", "it", "собака", "ит"},
@@ -528,7 +528,7 @@ REGISTER_ASSETS
                                g.one(p, cells[i], int(i));
                            if (chosenGroup)
                                for (int l = 0; l < 4; ++l)
-                                   spokenAs(QString::fromLatin1(kTexts[l].code),
+                                   spokenAs(QString::fromLatin1(texts[l].code),
                                             QStringList(k, u(words[l])).join(QStringLiteral(", ")));
                        });
         }
@@ -538,7 +538,7 @@ REGISTER_ASSETS
                    });
     }
 
-    for (const CountingTexts& t : kTexts) {
+    for (const CountingTexts& t : texts) {
         const QString code = QLatin1String(t.code);
         addPicture("course/verdict_chick_right_" + code, 390, 173, Png, [&t](QPainter& p, int W, int H) {
             verdict(

@@ -31,7 +31,7 @@ struct CourseTexts {
     const char* reviewers[2];
 };
 
-const CourseTexts kTexts[] = {
+const CourseTexts texts[] = {
     {"tk",
      "Kelvora",
      "Özbaşdak iş",
@@ -108,14 +108,14 @@ QString name(const char* stem, const char* code)
     return QStringLiteral("course/%1_%2").arg(QLatin1String(stem), QLatin1String(code));
 }
 
-const QColor kInk(30, 40, 90); // dark outline of coloured letters
+const QColor ink(30, 40, 90); // dark outline of coloured letters
 
 TextStyle colouredLetters(int firstColour, qreal outlineWidth)
 {
     TextStyle s;
     s.letterColours = rainbow(11, firstColour);
     s.glossyLetters = true;
-    s.outline = kInk;
+    s.outline = ink;
     s.outlineWidth = outlineWidth;
     return s;
 }
@@ -540,7 +540,7 @@ PICTURE("course/apple_small", 60, 60, Png)
 
 REGISTER_ASSETS
 {
-    for (const CourseTexts& t : kTexts) {
+    for (const CourseTexts& t : texts) {
         addPicture(name("intro", t.code), 984, 770, Png, [&t](QPainter& p, int W, int H) { introPage(p, W, H, t); });
         addPicture(name("banner", t.code), 517, 65, Png,
                    [&t](QPainter& p, int W, int H) { banner(p, W, H, u(t.title)); });

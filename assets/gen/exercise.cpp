@@ -19,7 +19,7 @@ struct ExerciseTexts {
     const char* addition;
 };
 
-const ExerciseTexts kTexts[] = {
+const ExerciseTexts texts[] = {
     {"tk", "Dogry", "Ýalňyş", "Goşmak"},
     {"uz", "To'g'ri", "Noto'g'ri", "Qo'shish"},
     {"ru", "Правильно", "Неправильно", "Сложение"},
@@ -239,7 +239,7 @@ REGISTER_ASSETS
     for (int k = 1; k <= 10; ++k)
         addPicture(QStringLiteral("course/fish_%1").arg(k), widths[k - 1], 116, Png,
                    [k](QPainter& p, int W, int H) { fishGroup(p, W, H, k); });
-    for (const ExerciseTexts& t : kTexts) {
+    for (const ExerciseTexts& t : texts) {
         const QString code = QLatin1String(t.code);
         addPicture("course/verdict_rabbit_" + code, 300, 159, Png,
                    [&t](QPainter& p, int W, int H) { verdictRabbit(p, W, H, u(t.right)); });

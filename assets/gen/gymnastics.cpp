@@ -138,9 +138,9 @@ const Flower& flowerShape()
     return f;
 }
 
-const QColor kFlowerLine(70, 70, 80);
+const QColor flowerLine(70, 70, 80);
 
-const std::array<QColor, 9> kFlowerColours{
+const std::array<QColor, 9> flowerColours{
     QColor(240, 70, 80),  QColor(255, 160, 40), QColor(250, 110, 180), QColor(185, 135, 240), QColor(110, 200, 245),
     QColor(255, 205, 40), QColor(70, 165, 60),  QColor(80, 180, 70),   QColor(95, 190, 65),
 };
@@ -150,7 +150,7 @@ void flowerRegion(QPainter& p, int i, bool coloured)
     const Flower& f = flowerShape();
     const QPainterPath& region = f.regions[size_t(i)];
     if (coloured) {
-        const QColor c = kFlowerColours[size_t(i)];
+        const QColor c = flowerColours[size_t(i)];
         QRadialGradient g(i < 6 ? f.centre : region.boundingRect().center(),
                           std::max(region.boundingRect().width(), region.boundingRect().height()) * 0.9);
         g.setColorAt(0, lighter(c, 135));
@@ -159,13 +159,13 @@ void flowerRegion(QPainter& p, int i, bool coloured)
     } else {
         p.setBrush(Qt::white);
     }
-    p.setPen(pen(kFlowerLine, 2));
+    p.setPen(pen(flowerLine, 2));
     p.drawPath(region);
     if (!coloured)
         return;
     p.save();
     p.setClipPath(region);
-    p.setPen(pen(darker(kFlowerColours[size_t(i)], 130), 1.2));
+    p.setPen(pen(darker(flowerColours[size_t(i)], 130), 1.2));
     if (i < 5) { // a vein along the petal
         const QPointF tip = f.boxes[size_t(i)].center() + (f.boxes[size_t(i)].center() - f.centre) * 0.45;
         p.drawLine(QLineF(f.centre, tip));
@@ -208,7 +208,7 @@ REGISTER_ASSETS
 struct LeafPlan {
     QPointF base, tip;
 };
-const std::array<LeafPlan, 9> kLeafPlans{{
+const std::array<LeafPlan, 9> leafPlans{{
     {{0.96, 0.9}, {0.03, 0.06}},
     {{0.96, 0.9}, {0.03, 0.08}},
     {{0.96, 0.9}, {0.04, 0.06}},
@@ -228,7 +228,7 @@ QRectF leafBox(int i)
 QPointF leafBase(int i)
 {
     const QRectF b = leafBox(i);
-    const QPointF f = kLeafPlans[size_t(i)].base;
+    const QPointF f = leafPlans[size_t(i)].base;
     return {b.left() + f.x() * b.width(), b.top() + f.y() * b.height()};
 }
 
@@ -290,7 +290,7 @@ void bareBranch(QPainter& p)
 void leafPicture(QPainter& p, int i)
 {
     const QRectF box = leafBox(i).adjusted(1, 1, -1, -1);
-    const LeafPlan& plan = kLeafPlans[size_t(i)];
+    const LeafPlan& plan = leafPlans[size_t(i)];
     const QPainterPath l = leafIn(box, plan.base, plan.tip, 0.27);
     const QColor c = i % 2 ? QColor(80, 180, 60) : QColor(60, 160, 55);
     QLinearGradient g(box.topLeft(), box.bottomRight());
@@ -479,7 +479,7 @@ struct Titles {
     const char* extra;
 };
 
-const Titles kTitles[] = {
+const Titles titles[] = {
     {"tk", "Najubut sanlary doldurarsynyz", "Jubut sanlary doldurarsynyz", "Pirampdyan doldurarsynyz",
      "Artyk sanlaryn agtaryp taparsynyz"},
     {"qq", "Taq sanlardi toltiriw", "Jup sanlardi toltiriw", "Piramidani toltiriw", "Artiqsha sandi tabiw"},
@@ -520,11 +520,11 @@ void taskTitle(QPainter& p, const QRectF& box, const QString& words)
 // window, where the landscape's first cloud covers the picture from 88 to 179 pixels across
 // and its second rises into the lower right from 44 pixels down: the words keep to the free
 // sky right of the one and above the other.
-const QRectF kExtraSkyQq(182, 0, 272, 42);
+const QRectF extraSkyQq(182, 0, 272, 42);
 
 REGISTER_ASSETS
 {
-    for (const Titles& t : kTitles) {
+    for (const Titles& t : titles) {
         const QString code = QLatin1String(t.code);
         const auto name = [&code](const char* stem) {
             return QStringLiteral("gym/%1_%2").arg(QLatin1String(stem), code);
@@ -551,7 +551,7 @@ REGISTER_ASSETS
         addPicture(name("title_odd"), qq ? 302 : 369, qq ? 38 : 43, Png, task(t.odd));
         addPicture(name("title_even"), qq ? 302 : 369, qq ? 38 : 43, Png, task(t.even));
         addPicture(name("title_pyramid"), tk ? 529 : 454, 57, Png, task(t.pyramid));
-        const std::optional<QRectF> extraPart = qq ? std::optional(kExtraSkyQq) : std::nullopt;
+        const std::optional<QRectF> extraPart = qq ? std::optional(extraSkyQq) : std::nullopt;
         addPicture(name("title_extra"), tk ? 756 : ru ? 510 : 454, 57, Png, task(t.extra, extraPart));
         addPicture(name("title_fingers"), ru ? 567 : 529, 57, Png, caption("Form29"));
     }

@@ -52,7 +52,7 @@ struct Title {
 
 // The memory banner shows the section menu's caption, the square and extremes titles their
 // screen's.
-const Title kTitles[] = {
+const Title titles[] = {
     {"memory/banner_tk", 839, 68, "Form16", titleBlue, 48, 31}, {"memory/banner_qq", 624, 71, "Form16", titleGreen},
     {"memory/banner_kz", 624, 71, "Form16", titleGreen},        {"memory/banner_ru", 680, 71, "Form16", titleBlue},
     {"square/title_tk", 425, 71, "Form9", titleGreen},          {"square/title_qq", 425, 71, "Form9", titleGreen},
@@ -120,7 +120,7 @@ PICTURE("extremes/heading_right", 227, 43, Png)
 
 REGISTER_ASSETS
 {
-    for (const Title& t : kTitles)
+    for (const Title& t : titles)
         addPicture(u(t.name), t.width, t.height, Png, [&t](QPainter& p, int W, int H) {
             titleWords(p, W, H, editionText("puzzle", codeOf(t.name).constData(), t.screen), t.colour, t.cutLeft,
                        t.cutRight);

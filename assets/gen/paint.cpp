@@ -96,7 +96,7 @@ std::vector<QColor> rainbow(int count, int first)
 
 namespace {
 
-constexpr qreal kReference = 100.0; // pixel size at which text paths are built
+constexpr qreal reference = 100.0; // pixel size at which text paths are built
 
 struct Letters {
     QPainterPath all;
@@ -174,7 +174,7 @@ QRectF innerBox(const QRectF& box, const TextStyle& s)
 QRectF fitText(QPainter& p, const QRectF& box, const QString& text, const TextStyle& style)
 {
     assetgen::wordsDrawn(text);
-    const QFont f = font(style.family, kReference, style.bold);
+    const QFont f = font(style.family, reference, style.bold);
     const Letters letters = buildLetters(text, f);
     const QRectF br = letters.all.boundingRect();
     const QRectF avail = innerBox(box, style);
@@ -184,7 +184,7 @@ QRectF fitText(QPainter& p, const QRectF& box, const QString& text, const TextSt
     const qreal fitY = avail.height() / br.height();
     qreal sy = std::min(fitY, fitX / std::clamp(style.minSqueeze, 0.1, 1.0));
     if (style.maxPixelSize > 0)
-        sy = std::min(sy, style.maxPixelSize / kReference);
+        sy = std::min(sy, style.maxPixelSize / reference);
     const qreal sx = std::min(fitX, sy);
     const QSizeF size(br.width() * sx, br.height() * sy);
     qreal x = avail.left() + (avail.width() - size.width()) / 2;
@@ -208,7 +208,7 @@ QRectF fitText(QPainter& p, const QRectF& box, const QString& text, const TextSt
 void fitLines(QPainter& p, const QRectF& box, const QStringList& lines, const TextStyle& style, qreal lineGap)
 {
     assetgen::wordsDrawn(lines.join(QLatin1Char(' ')));
-    const QFont f = font(style.family, kReference, style.bold);
+    const QFont f = font(style.family, reference, style.bold);
     const QFontMetricsF fm(f);
     std::vector<Letters> built;
     qreal widest = 0;
@@ -224,7 +224,7 @@ void fitLines(QPainter& p, const QRectF& box, const QStringList& lines, const Te
     const QRectF avail = innerBox(box, style);
     qreal s = std::min(avail.width() / widest, avail.height() / blockHeight);
     if (style.maxPixelSize > 0)
-        s = std::min(s, style.maxPixelSize / kReference);
+        s = std::min(s, style.maxPixelSize / reference);
     qreal top = avail.top() + (avail.height() - blockHeight * s) / 2;
     if (style.align & Qt::AlignTop)
         top = avail.top();

@@ -26,7 +26,7 @@ struct PuzzleTexts {
     const char* school;
 };
 
-const PuzzleTexts kTexts[] = {
+const PuzzleTexts texts[] = {
     {"tk", "Kelvora", false, "sanlar", "Şekiller", "Welaýat we etrap", "Şäher", "Mekdep"},
     {"qq", "Kelvora", true, "sanlar", "Figuralar", "Walayat hám rayon", "Qala", "Mektep"},
     {"kz", "Келвора", true, "сандар", "Фигуралар", "Облыс және аудан", "Қала", "Мектеп"},
@@ -34,7 +34,7 @@ const PuzzleTexts kTexts[] = {
 };
 
 // The screens that the main menu's bars 1 to 5 open.
-const char* const kBarTargets[] = {"Form11", "Form16", "Form4", "Form27", "Form26"};
+const char* const barTargets[] = {"Form11", "Form16", "Form4", "Form27", "Form26"};
 
 // A window caption of the edition's puzzle program.
 QString caption(const PuzzleTexts& t, const char* screen)
@@ -46,8 +46,8 @@ QString caption(const PuzzleTexts& t, const char* screen)
 QString barWords(const PuzzleTexts& t, int k)
 {
     if (k == 0)
-        return QStringLiteral("1. %1 %2").arg(caption(t, kBarTargets[0]), u(t.numbers));
-    return QStringLiteral("%1. %2").arg(k + 1).arg(caption(t, kBarTargets[k]));
+        return QStringLiteral("1. %1 %2").arg(caption(t, barTargets[0]), u(t.numbers));
+    return QStringLiteral("%1. %2").arg(k + 1).arg(caption(t, barTargets[k]));
 }
 
 QString name(const char* stem, const char* code)
@@ -281,7 +281,7 @@ REGISTER_ASSETS
                                         QColor(0, 120, 110), QColor(230, 20, 20)};
     static const int barWidths[] = {646, 839, 517, 517, 517};
     static const int barHeights[] = {65, 68, 65, 65, 65};
-    for (const PuzzleTexts& t : kTexts) {
+    for (const PuzzleTexts& t : texts) {
         const bool big = bigBanner(t);
         addPicture(name("banner", t.code), big ? 709 : 517, big ? 85 : 65, Png,
                    [&t](QPainter& p, int W, int H) { bannerPicture(p, W, H, u(t.banner)); });

@@ -28,7 +28,7 @@ struct Title {
 // Subtraction (the exercise screens), find the difference, find the minuend, and the
 // subtraction table. The Russian title of the difference table is the chapter's word, so that
 // screen shows course/title_sub_ru.
-const Title kTitles[] = {
+const Title titles[] = {
     {"course/title_sub_", "tk", 510, 71, "Aýyrmak"},
     {"course/title_sub_", "uz", 283, 71, "Ayirish"},
     {"course/title_sub_", "ru", 283, 71, "Вычитание"},
@@ -65,7 +65,7 @@ REGISTER_ASSETS
     for (int k = 1; k <= 10; ++k)
         addPicture(QStringLiteral("course/balls_%1").arg(k), widths[k - 1], k >= 9 ? 101 : 102, Png,
                    [k](QPainter& p, int W, int H) { ballGroup(p, W, H, k); });
-    for (const Title& t : kTitles)
+    for (const Title& t : titles)
         addPicture(QLatin1String(t.name) + QLatin1String(t.code), t.width, t.height, Png,
                    [&t](QPainter& p, int W, int H) {
                        lettering(p, QRectF(3, 3, W - 6, H - 6), u(t.words), QColor(20, 160, 40));

@@ -15,21 +15,21 @@ double midiFreq(double note)
 
 Sound silence(double seconds)
 {
-    return Sound(static_cast<size_t>(std::max(0.0, seconds) * kSampleRate), 0.0f);
+    return Sound(static_cast<size_t>(std::max(0.0, seconds) * sampleRate), 0.0f);
 }
 
 Sound glide(double fromFreq, double toFreq, double seconds, const Timbre& timbre, double gain)
 {
-    const auto count = static_cast<size_t>(seconds * kSampleRate);
+    const auto count = static_cast<size_t>(seconds * sampleRate);
     Sound out(count);
     double phase = 0.0;
     for (size_t i = 0; i < count; ++i) {
-        const double t = double(i) / kSampleRate;
+        const double t = double(i) / sampleRate;
         const double along = count > 1 ? double(i) / double(count - 1) : 0.0;
         double freq = fromFreq * std::pow(toFreq / fromFreq, along);
         if (timbre.vibrato > 0.0)
             freq *= std::pow(2.0, timbre.vibrato * std::sin(2 * std::numbers::pi * 5.5 * t) / 12.0);
-        phase += 2 * std::numbers::pi * freq / kSampleRate;
+        phase += 2 * std::numbers::pi * freq / sampleRate;
         double value = 0.0;
         int harmonic = 1;
         for (double strength : timbre.harmonics) {
@@ -53,7 +53,7 @@ Sound note(double freq, double seconds, const Timbre& timbre, double gain)
 
 void mix(Sound& into, const Sound& part, double atSeconds, double gain)
 {
-    const auto start = static_cast<size_t>(std::max(0.0, atSeconds) * kSampleRate);
+    const auto start = static_cast<size_t>(std::max(0.0, atSeconds) * sampleRate);
     if (into.size() < start + part.size())
         into.resize(start + part.size(), 0.0f);
     for (size_t i = 0; i < part.size(); ++i)
@@ -94,8 +94,8 @@ QByteArray wavBytes(const Sound& sound)
     put32(16);
     put16(1); // PCM
     put16(1); // mono
-    put32(kSampleRate);
-    put32(kSampleRate * 2);
+    put32(sampleRate);
+    put32(sampleRate * 2);
     put16(2);
     put16(16);
     out.append("data", 4);

@@ -10,7 +10,7 @@
 
 namespace synth {
 
-using assetgen::kSampleRate;
+using assetgen::sampleRate;
 using assetgen::Sound;
 
 // Frequency of a MIDI note number (69 = A4 = 440 Hz).
@@ -34,7 +34,7 @@ Sound glide(double fromFreq, double toFreq, double seconds, const Timbre& timbre
 void mix(Sound& into, const Sound& part, double atSeconds, double gain = 1.0);
 // Scales so that the loudest sample has the given peak.
 void normalize(Sound& sound, double peak = 0.8);
-// RIFF WAV, mono, kSampleRate, 16-bit.
+// RIFF WAV, mono, sampleRate, 16-bit.
 QByteArray wavBytes(const Sound& sound);
 
 } // namespace synth
