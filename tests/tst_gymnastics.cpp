@@ -67,9 +67,9 @@ Screen& open(Run& run, const QString& screen)
 
 // A draw that every group passes at once: A 3 4, B 2 5, C 1 4, D 6 3, E 4 4, F 8 8 2 9,
 // G 3 3 6, H 2 2 7; and the rows' right and wrong answers on it.
-const std::initializer_list<int> kSheet = {3, 4, 2, 5, 1, 4, 6, 3, 4, 4, 8, 8, 2, 9, 3, 3, 6, 2, 2, 7};
-const QStringList kRight = {"7", "3", "3", "3", "8", "0", "<", "=", "<"};
-const QStringList kWrong = {"8", "4", "4", "4", "9", "1", ">", "<", ">"};
+const std::initializer_list<int> knownSheet = {3, 4, 2, 5, 1, 4, 6, 3, 4, 4, 8, 8, 2, 9, 3, 3, 6, 2, 2, 7};
+const QStringList rightAnswers = {"7", "3", "3", "3", "8", "0", "<", "=", "<"};
+const QStringList wrongAnswers = {"8", "4", "4", "4", "9", "1", ">", "<", ">"};
 
 // The marks of row r: tick, question mark.
 QString tick(int r)
@@ -102,7 +102,7 @@ QString counterpart(const QString& sheet, int r)
 Screen& drawnSheet(Run& run, const QString& sheet)
 {
     Screen& s = open(run, sheet);
-    script(run.fakes, kSheet, oneToTen);
+    script(run.fakes, knownSheet, oneToTen);
     run.click(sheet, "Command1");
     return s;
 }
@@ -551,7 +551,7 @@ private slots:
         Run run(edition);
         Screen& s = drawnSheet(run, screen);
         for (int r = 1; r <= 9; ++r)
-            type(s, n("Combo", r), right[r - 1] ? kRight[r - 1] : kWrong[r - 1]);
+            type(s, n("Combo", r), right[r - 1] ? rightAnswers[r - 1] : wrongAnswers[r - 1]);
         run.click(screen, "Command2");
         for (int r = 1; r <= 9; ++r) {
             verifyRow(s, r, right[r - 1]);
@@ -577,7 +577,7 @@ private slots:
         Run run("Zumbakor_qaz");
         Screen& s = drawnSheet(run, "Form25");
         for (int r = 1; r <= 9; ++r)
-            type(s, n("Combo", r), kRight[r - 1]);
+            type(s, n("Combo", r), rightAnswers[r - 1]);
         type(s, "Combo8", "");
         run.click("Form25", "Command2");
         verifyUnjudged(s);
@@ -623,7 +623,7 @@ private slots:
         Run run("Zumbakor_turkm");
         Screen& s = drawnSheet(run, "Form23");
         for (int r = 1; r <= 9; ++r)
-            type(s, n("Combo", r), kRight[r - 1]);
+            type(s, n("Combo", r), rightAnswers[r - 1]);
         type(s, n("Combo", row), typed);
         run.click("Form23", "Command2");
         verifyRow(s, row, right);
@@ -654,7 +654,7 @@ private slots:
         Run run("Zumbakor_turkm");
         Screen& s = drawnSheet(run, "Form25");
         for (int r = 1; r <= 9; ++r)
-            type(s, n("Combo", r), kRight[r - 1]);
+            type(s, n("Combo", r), rightAnswers[r - 1]);
         run.click("Form25", "Command2");
         run.click("Form25", "Command3");
         run.settle();

@@ -35,10 +35,10 @@ extern char** environ;
 
 namespace {
 
-constexpr double kTimeBudget = 1.3;
-constexpr double kMemoryBudget = 1.2;
-constexpr auto kSettle = std::chrono::milliseconds(1000);
-constexpr auto kMapTimeout = std::chrono::seconds(20);
+constexpr double timeBudget = 1.3;
+constexpr double memoryBudget = 1.2;
+constexpr auto settle = std::chrono::milliseconds(1000);
+constexpr auto mapTimeout = std::chrono::seconds(20);
 
 using Clock = std::chrono::steady_clock;
 
@@ -177,7 +177,7 @@ public:
             return std::nullopt;
         }
         std::optional<Run> result;
-        while (Clock::now() - start < kMapTimeout) {
+        while (Clock::now() - start < mapTimeout) {
             pollfd p{xcb_get_file_descriptor(c_), POLLIN, 0};
             poll(&p, 1, 20);
             if (const std::optional<xcb_window_t> w = mappedWindowOf(pid)) {
@@ -188,7 +188,7 @@ public:
                     r.height = g->height;
                     free(g);
                 }
-                std::this_thread::sleep_for(kSettle);
+                std::this_thread::sleep_for(settle);
                 r.peakMb = peakMegabytes(pid);
                 result = r;
                 break;
@@ -306,8 +306,8 @@ int main(int argc, char** argv)
         }
         const double mapRatio = median(mapRatios);
         const double peakRatio = median(peakRatios);
-        const bool slow = mapRatio > kTimeBudget;
-        const bool heavy = peakRatio > kMemoryBudget;
+        const bool slow = mapRatio > timeBudget;
+        const bool heavy = peakRatio > memoryBudget;
         over = over || slow || heavy || maps.empty();
         std::printf("%-16s %9.1f %9.1f %5.2f%s %9.1f %9.1f %5.2f%s\n", name.c_str(), median(maps), median(bareMaps),
                     mapRatio, slow ? "!" : " ", median(peaks), median(barePeaks), peakRatio, heavy ? "!" : " ");
@@ -315,6 +315,6 @@ int main(int argc, char** argv)
     }
     std::printf("budget: %.1f times the bare window's time to map, %.1f times its peak memory (! marks a figure over "
                 "it)\n",
-                kTimeBudget, kMemoryBudget);
+                timeBudget, memoryBudget);
     return over ? 1 : 0;
 }
