@@ -16,9 +16,9 @@ class Form31 : public MultiBoxScreen {
 
     // ------------------------------------------------------------ the sheet
 
-    static const inline QStringList oneToTen = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
-    static const inline QStringList zeroToTen = QStringList{"0"} + oneToTen;
-    static const inline QStringList signs = {">", "<", "="};
+    static inline const QStringList oneToTen = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    static inline const QStringList zeroToTen = QStringList{"0"} + oneToTen;
+    static inline const QStringList signs = {">", "<", "="};
     static constexpr quint32 yellow = 0x00C0FFFF, orange = 0x00C0E0FF;
 
     static Ctl questionNumber(const QString& name, int left, int top, const QString& text)
