@@ -72,20 +72,89 @@ void Run::settle()
     QCoreApplication::processEvents();
 }
 
+void addEditionRows(const QStringList& editions)
+{
+    QTest::addColumn<QString>("edition");
+    for (const QString& e : editions)
+        QTest::newRow(qPrintable(e)) << e;
+}
+
+QString byEdition(const QString& edition, const QStringList& texts)
+{
+    const qsizetype column =
+        courseEditions.contains(edition) ? courseEditions.indexOf(edition) : puzzleEditions.indexOf(edition);
+    if (column < 0 || column >= texts.size())
+        qFatal("no text for the edition %s", qPrintable(edition));
+    return texts[column];
+}
+
 float fractionFor(int n)
 {
     return (n - 1) / 10.0f + 0.05f;
 }
 
-void scriptNumbers(Run& run, const QList<int>& numbers)
+float fractionForZeroToNine(int n)
 {
-    for (int n : numbers)
-        run.fakes.random.script.push_back(fractionFor(n));
+    return n / 10.0f + 0.05f;
 }
 
-bool shown(frame::Screen& s, const QString& control)
+void script(frame::FakePlatform& fakes, const QList<int>& numbers, FractionRule fraction)
 {
-    return !find(s, control)->isHidden();
+    for (int n : numbers)
+        fakes.random.script.push_back(fraction(n));
+}
+
+void script(Run& run, const QList<int>& numbers, FractionRule fraction)
+{
+    script(run.fakes, numbers, fraction);
+}
+
+CourseRoad courseRoad(const QString& screen)
+{
+    // clang-format off
+    static const QHash<QString, CourseRoad> roads{
+        // counting
+        {"Form11", {"Image1", "Form35", "Image1"}}, {"Form28", {"Image1", "Form35", "Image2"}},
+        // ordering
+        {"Form6",  {"Image2", "Form37", "Image1"}}, {"Form13", {"Image2", "Form37", "Image2"}},
+        {"Form14", {"Image2", "Form37", "Image3"}},
+        // comparison
+        {"Form1",  {"Image3", "Form34", "Image1"}}, {"Form15", {"Image3", "Form34", "Image2"}},
+        {"Form9",  {"Image3", "Form34", "Image3"}}, {"Form16", {"Image3", "Form34", "Image4"}},
+        {"Form24", {"Image3", "Form34", "Image5"}}, {"Form39", {"Image3", "Form34", "Image6"}},
+        {"Form43", {"Image3", "Form34", "Image8"}},
+        // addition
+        {"Form18", {"Image4", "Form29", "Image1"}}, {"Form19", {"Image4", "Form29", "Image2"}},
+        {"Form4",  {"Image4", "Form29", "Image3"}}, {"Form2",  {"Image4", "Form29", "Image4"}},
+        {"Form3",  {"Image4", "Form29", "Image5"}}, {"Form10", {"Image4", "Form29", "Image6"}},
+        {"Form12", {"Image4", "Form29", "Image7"}}, {"Form25", {"Image4", "Form29", "Image8"}},
+        {"Form26", {"Image4", "Form29", "Image9"}}, {"Form7",  {"Image4", "Form29", "Image10"}},
+        {"Form22", {"Image4", "Form29", "Image24"}}, {"Form41", {"Image4", "Form29", "Image26"}},
+        // subtraction
+        {"Form5",  {"Image5", "Form33", "Image1"}}, {"Form20", {"Image5", "Form33", "Image2"}},
+        {"Form21", {"Image5", "Form33", "Image3"}}, {"Form8",  {"Image5", "Form33", "Image4"}},
+        {"Form27", {"Image5", "Form33", "Image5(0)"}}, {"Form32", {"Image5", "Form33", "Image6"}},
+        {"Form17", {"Image5", "Form33", "Image7"}}, {"Form30", {"Image5", "Form33", "Image8"}},
+        {"Form42", {"Image5", "Form33", "Image10"}}, {"Form23", {"Image5", "Form33", "Image22"}},
+        // the test
+        {"Form31", {"", "Form36", "Image6"}},
+    };
+    // clang-format on
+    const auto road = roads.constFind(screen);
+    if (road == roads.cend())
+        qFatal("no menu opens %s", qPrintable(screen));
+    return *road;
+}
+
+frame::Screen& openCourseScreen(Run& run, const QString& screen)
+{
+    const CourseRoad road = courseRoad(screen);
+    run.program->start();
+    run.click("Form38", "Command2");
+    if (!road.bar.isEmpty())
+        run.click("Form36", road.bar);
+    run.click(road.menu, road.picture);
+    return run.screen(screen);
 }
 
 QWidget* find(frame::Screen& s, const QString& control)
@@ -107,6 +176,63 @@ QString textOf(QWidget* w)
     if (auto* t = qobject_cast<QLineEdit*>(w))
         return t->text();
     return {};
+}
+
+bool shown(frame::Screen& s, const QString& control)
+{
+    return !find(s, control)->isHidden();
+}
+
+bool enabled(frame::Screen& s, const QString& control)
+{
+    return find(s, control)->isEnabled();
+}
+
+QString text(frame::Screen& s, const QString& control)
+{
+    return textOf(find(s, control));
+}
+
+int number(frame::Screen& s, const QString& control)
+{
+    return text(s, control).toInt();
+}
+
+QColor backOf(frame::Screen& s, const QString& box)
+{
+    return find(s, box)->palette().color(QPalette::Base);
+}
+
+QStringList texts(frame::Screen& s, const QStringList& controls)
+{
+    QStringList all;
+    for (const QString& c : controls)
+        all << text(s, c);
+    return all;
+}
+
+void put(frame::Screen& s, const QString& box, const QString& text)
+{
+    s.cbo(box)->setText(text);
+}
+
+void fill(frame::Screen& s, const QStringList& boxes, const QStringList& texts)
+{
+    for (qsizetype k = 0; k < boxes.size(); ++k)
+        put(s, boxes[k], texts.value(k));
+}
+
+QString numbered(const QString& stem, int k)
+{
+    return stem + QString::number(k);
+}
+
+QStringList names(const QString& stem, int first, int count, int step)
+{
+    QStringList all;
+    for (int k = 0; k < count; ++k)
+        all << numbered(stem, first + step * k);
+    return all;
 }
 
 void clickControl(QWidget* w)

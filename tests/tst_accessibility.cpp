@@ -89,7 +89,7 @@ void click(Screen& s, const QString& control)
 // 3 + 4 answered 7, then 5 + 5 answered 9.
 void sumRightThenWrong(Run& run, Screen& s)
 {
-    testing::scriptNumbers(run, {3, 4, 5, 5});
+    testing::script(run, {3, 4, 5, 5});
     for (const char* c : {"Command14", "Command10", "Command1", "Command2", "Command12", "Command1"})
         click(s, c);
 }
@@ -97,7 +97,7 @@ void sumRightThenWrong(Run& run, Screen& s)
 // The rows 2, 5 and 9 plus 1, each answered 0.
 void rowsAllWrong(Run& run, Screen& s)
 {
-    testing::scriptNumbers(run, {2, 5, 9});
+    testing::script(run, {2, 5, 9});
     click(s, "Command3");
     for (const char* box : {"Combo1", "Combo2", "Combo3"})
         exercise::setTextIn(s, box, "0");
@@ -108,7 +108,7 @@ void rowsAllWrong(Run& run, Screen& s)
 // of the row down to 1 are right, the other 29 open boxes wrong.
 void testAllOnes(Run& run, Screen& s)
 {
-    testing::scriptNumbers(run, QList<int>(200, 1));
+    testing::script(run, QList<int>(200, 1));
     click(s, "Command4");
     for (int b = 1; b <= 33; ++b)
         if (const QString box = QStringLiteral("Combo%1").arg(b); s.control(box)->isEnabled())
@@ -119,7 +119,7 @@ void testAllOnes(Run& run, Screen& s)
 // The largest of 1 to 6 chosen, then the smallest.
 void largestThenSmallest(Run& run, Screen& s)
 {
-    testing::scriptNumbers(run, {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6});
+    testing::script(run, {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6});
     for (const char* c : {"Command3", "Command1", "Label6", "Command3", "Command2", "Label1"})
         click(s, c);
 }

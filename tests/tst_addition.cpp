@@ -9,67 +9,20 @@
 #include <QApplication>
 
 using namespace frame;
+using testing::backOf;
+using testing::courseEditions;
+using testing::enabled;
+using testing::fill;
+using testing::names;
+using testing::openCourseScreen;
 using testing::Run;
+using testing::script;
+using testing::shown;
+using testing::text;
+using testing::texts;
 
 namespace {
 
-using testing::courseEditions;
-using testing::fractionFor;
-using testing::shown;
-
-// The numbers that the next draws take, on the test doubles alone.
-void script(FakePlatform& fakes, std::initializer_list<int> numbers)
-{
-    for (int n : numbers)
-        fakes.random.script.push_back(fractionFor(n));
-}
-void script(Run& run, std::initializer_list<int> numbers)
-{
-    testing::scriptNumbers(run, numbers);
-}
-
-// The picture of the addition menu that opens each screen.
-QString menuPicture(const QString& screen)
-{
-    static const QHash<QString, QString> pictures{{"Form2", "Image4"},  {"Form3", "Image5"},  {"Form10", "Image6"},
-                                                  {"Form12", "Image7"}, {"Form25", "Image8"}, {"Form26", "Image9"},
-                                                  {"Form7", "Image10"}, {"Form22", "Image24"}};
-    return pictures.value(screen);
-}
-
-// Walks from the start screen through the chapter menu and the addition menu to the screen.
-Screen& open(Run& run, const QString& screen)
-{
-    run.program->start();
-    run.click("Form38", "Command2");
-    run.click("Form36", "Image4");
-    run.click("Form29", menuPicture(screen));
-    return run.screen(screen);
-}
-
-bool enabled(Screen& s, const QString& c)
-{
-    return s.control(c)->isEnabled();
-}
-QString text(Screen& s, const QString& c)
-{
-    return testing::textOf(s.control(c));
-}
-QStringList texts(Screen& s, const QStringList& controls)
-{
-    QStringList all;
-    for (const QString& c : controls)
-        all << text(s, c);
-    return all;
-}
-// The names Prefix<first> to Prefix<first + count - 1>.
-QStringList names(const QString& prefix, int first, int count, int step = 1)
-{
-    QStringList all;
-    for (int k = 0; k < count; ++k)
-        all << prefix + QString::number(first + step * k);
-    return all;
-}
 // Which of the controls are shown, as a string of 1 and 0.
 QString shownOf(Screen& s, const QStringList& controls)
 {
@@ -77,15 +30,6 @@ QString shownOf(Screen& s, const QStringList& controls)
     for (const QString& c : controls)
         bits += shown(s, c) ? u'1' : u'0';
     return bits;
-}
-void fill(Screen& s, const QStringList& boxes, const QStringList& answers)
-{
-    for (int k = 0; k < boxes.size(); ++k)
-        s.cbo(boxes[k])->setText(answers[k]);
-}
-QColor back(Screen& s, const QString& c)
-{
-    return s.control(c)->palette().color(QPalette::Base);
 }
 const QColor yellow(255, 255, 0), red(255, 0, 0), white(255, 255, 255);
 
@@ -148,7 +92,7 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(QString, caption);
         Run run(edition);
-        Screen& s = open(run, screen);
+        Screen& s = openCourseScreen(run, screen);
         QCOMPARE(run.visible(), &s);
         QCOMPARE(s.window()->windowTitle(), caption);
         // the right-count heading: a picture in the Turkmen edition, a label with the edition's
@@ -196,11 +140,10 @@ private slots:
         QFETCH(QList<int>, fractions);
         QFETCH(QStringList, numbers);
         Run run("Kelvora_turkm");
-        Screen& s = open(run, screen);
+        Screen& s = openCourseScreen(run, screen);
         if (n > 0)
             run.click(screen, "Command" + QString::number(3 + n));
-        for (int f : fractions)
-            run.fakes.random.script.push_back(fractionFor(f));
+        script(run, fractions);
         run.click(screen, "Command3");
         QCOMPARE(run.fakes.random.reseeds, 1);
         QCOMPARE(run.fakes.random.draws, fractions.size());
@@ -213,7 +156,7 @@ private slots:
     void threeRowsPlusN()
     {
         Run run("Kelvora_turkm");
-        Screen& s = open(run, "Form10");
+        Screen& s = openCourseScreen(run, "Form10");
         const QStringList boxes = names("Combo", 1, 3), panel{"Label2", "Label4", "Label6"};
         const QStringList smiles{"Image2", "Image4", "Image6"}, sads{"Image1", "Image3", "Image5"};
         const QStringList cups = names("Image", 7, 3), correct = names("Label", 13, 3);
@@ -288,7 +231,7 @@ private slots:
     void fiveRowsPlusN()
     {
         Run run("Kelvora_rus");
-        Screen& s = open(run, "Form12");
+        Screen& s = openCourseScreen(run, "Form12");
         const QStringList boxes = names("Combo", 1, 5), numbers = names("Label", 1, 5), ns = names("Label", 6, 5);
         const QStringList correct = names("Label", 13, 5, 2);
         QCOMPARE(texts(s, ns), QStringList(5, QString()));
@@ -339,7 +282,7 @@ private slots:
     void numberHouses()
     {
         Run run("Kelvora_uzb");
-        Screen& s = open(run, "Form26");
+        Screen& s = openCourseScreen(run, "Form26");
         const QStringList boxes = names("Combo", 1, 19), cups = names("Image", 1, 5);
         QVERIFY(!enabled(s, "Command1"));
         QCOMPARE(shownOf(s, cups), QString("00000"));
@@ -382,7 +325,7 @@ private slots:
         QCOMPARE(texts(s, {"Label1", "Label2", "Label3", "Label5", "Label10", "Label14", "Label16", "Label21"}),
                  QStringList({"6", "1", "2", "8", "10", "4", "9", "7"}));
         QCOMPARE(text(s, "Combo1"), QString("x"));
-        QCOMPARE(back(s, "Combo19"), white);
+        QCOMPARE(backOf(s, "Combo19"), white);
         QVERIFY(enabled(s, "Command1") && !shown(s, "Command3"));
 
         // every box right but two: the letters where the answer is 0, and one row of house 2
@@ -391,10 +334,10 @@ private slots:
         answers[3] = "1";
         fill(s, boxes, answers);
         run.click("Form26", "Command1");
-        QCOMPARE(back(s, "Combo1"), red);
-        QCOMPARE(back(s, "Combo2"), yellow);
-        QCOMPARE(back(s, "Combo4"), red);
-        QCOMPARE(back(s, "Combo8"), yellow); // 10 + 0
+        QCOMPARE(backOf(s, "Combo1"), red);
+        QCOMPARE(backOf(s, "Combo2"), yellow);
+        QCOMPARE(backOf(s, "Combo4"), red);
+        QCOMPARE(backOf(s, "Combo8"), yellow); // 10 + 0
         QCOMPARE(shownOf(s, cups), QString("00111"));
         QVERIFY(enabled(s, "Command1"));
         QCOMPARE(counts(run).right, qint16(0));
@@ -404,18 +347,18 @@ private slots:
         fill(s, {"Combo1", "Combo4"}, {"0", "0"});
         run.click("Form26", "Command1");
         QCOMPARE(shownOf(s, cups), QString("11111"));
-        QCOMPARE(back(s, "Combo1"), yellow);
+        QCOMPARE(backOf(s, "Combo1"), yellow);
 
         // again: white empty boxes, the cups stay until a check; an empty box stops that check
         script(run, {6, 1, 2, 8, 1, 2, 3, 10, 1, 2, 3, 4, 9, 1, 2, 3, 7, 1, 2});
         run.click("Form26", "Command2");
         QCOMPARE(texts(s, boxes), QStringList(19, QString()));
-        QCOMPARE(back(s, "Combo1"), white);
+        QCOMPARE(backOf(s, "Combo1"), white);
         QCOMPARE(shownOf(s, cups), QString("11111"));
         run.click("Form26", "Command1");
         QCOMPARE(run.fakes.messages.texts, QStringList{"Katakchalarni to'liq to'ltiring"});
         QCOMPARE(shownOf(s, cups), QString("11111"));
-        QCOMPARE(back(s, "Combo1"), white);
+        QCOMPARE(backOf(s, "Combo1"), white);
     }
 
     // The addition table judges every box by its exact text.
@@ -451,15 +394,15 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, right);
         Run run("Kelvora_qaz");
-        Screen& s = open(run, "Form22");
+        Screen& s = openCourseScreen(run, "Form22");
         for (int r = 1, k = 1; r <= 9; ++r)
             for (int c = 1; c <= 10 - r; ++c, ++k)
                 s.cbo("Combo" + QString::number(k))->setText(QString::number(r + c));
         s.cbo(box)->setText(answer);
         run.click("Form22", "Command1");
         QVERIFY(run.fakes.messages.texts.isEmpty());
-        QCOMPARE(back(s, box), right ? yellow : red);
-        QCOMPARE(back(s, "Combo1"), yellow);
+        QCOMPARE(backOf(s, box), right ? yellow : red);
+        QCOMPARE(backOf(s, "Combo1"), yellow);
         QVERIFY(enabled(s, "Command1"));
     }
 
@@ -468,22 +411,22 @@ private slots:
     void additionTableCheckAndClear()
     {
         Run run("Kelvora_rus");
-        Screen& s = open(run, "Form22");
+        Screen& s = openCourseScreen(run, "Form22");
         run.click("Form22", "Command1");
         QCOMPARE(run.fakes.messages.texts, QStringList{"Заполните ячейки полностью"});
         for (int k = 1; k <= 44; ++k)
             s.cbo("Combo" + QString::number(k))->setText("7");
         run.click("Form22", "Command1");
         QCOMPARE(run.fakes.messages.texts.size(), 2);
-        QCOMPARE(back(s, "Combo3"), back(s, "Combo45")); // nothing coloured
+        QCOMPARE(backOf(s, "Combo3"), backOf(s, "Combo45")); // nothing coloured
         s.cbo("Combo45")->setText("10");
         run.click("Form22", "Command1");
-        QCOMPARE(back(s, "Combo6"), yellow); // 1 + 6
-        QCOMPARE(back(s, "Combo5"), red);
+        QCOMPARE(backOf(s, "Combo6"), yellow); // 1 + 6
+        QCOMPARE(backOf(s, "Combo5"), red);
         run.click("Form22", "Command2");
         QCOMPARE(text(s, "Combo6"), QString());
-        QCOMPARE(back(s, "Combo6"), white);
-        QCOMPARE(back(s, "Combo5"), white);
+        QCOMPARE(backOf(s, "Combo6"), white);
+        QCOMPARE(backOf(s, "Combo5"), white);
         QCOMPARE(counts(run).right, qint16(0));
         QCOMPARE(s.lbl("Label1")->x(), px(3923 + 382));
         QCOMPARE(s.cbo("Combo45")->pos(), QPoint(px(3960 + 382), px(5640)));
@@ -495,7 +438,7 @@ private slots:
     void makeTenWheel()
     {
         Run run("Kelvora_qaz");
-        Screen& s = open(run, "Form7");
+        Screen& s = openCourseScreen(run, "Form7");
         const QStringList boxes = names("Combo", 1, 10), panel{"Label24", "Label26", "Label28"};
         const QStringList smiles = names("Image", 2, 10, 2), sads = names("Image", 1, 10, 2);
         const QStringList right{"2", "10", "3", "9", "6", "5", "1", "4", "7", "8"};
@@ -553,7 +496,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, right);
         Run run("Kelvora_turkm");
-        Screen& s = open(run, "Form7");
+        Screen& s = openCourseScreen(run, "Form7");
         fill(s, names("Combo", 1, 10), QStringList(10, "0"));
         s.cbo(box)->setText(answer);
         run.click("Form7", "Command1");
@@ -566,7 +509,7 @@ private slots:
     void makeTenCountsStop()
     {
         Run run("Kelvora_turkm");
-        Screen& s = open(run, "Form7");
+        Screen& s = openCourseScreen(run, "Form7");
         counts(run).right = 32760;
         fill(s, names("Combo", 1, 10), {"2", "10", "3", "9", "6", "5", "1", "4", "7", "8"});
         run.click("Form7", "Command1");
@@ -613,7 +556,7 @@ private slots:
         QFETCH(QString, question);
         QFETCH(QString, pressAgain);
         Run run(edition);
-        Screen& s = open(run, "Form2");
+        Screen& s = openCourseScreen(run, "Form2");
         const QStringList example{"Label1", "Label5", "Label6"}, panel{"Label3", "Label8", "Label10"};
         QCOMPARE(texts(s, example), QStringList({"4", "3", "?"}));
         QVERIFY(!enabled(s, "Command16"));
@@ -678,7 +621,7 @@ private slots:
     void fixedNumbersPlusN()
     {
         Run run("Kelvora_turkm");
-        Screen& s = open(run, "Form3");
+        Screen& s = openCourseScreen(run, "Form3");
         const QStringList boxes = names("Combo", 1, 6), smiles = names("Image", 2, 6, 2),
                           sads = names("Image", 1, 6, 2);
         const QStringList cards{"Image24", "Image25", "Image26", "Image13"};
@@ -719,7 +662,7 @@ private slots:
     void fixedNumbersListGrowsOnce()
     {
         Run run("Kelvora_rus");
-        Screen& s = open(run, "Form3");
+        Screen& s = openCourseScreen(run, "Form3");
         AnswerBox* first = s.cbo("Combo1");
         QCOMPARE(first->count(), 10);
         first->setCurrentIndex(2); // picking an item changes nothing
@@ -742,7 +685,7 @@ private slots:
     void splitsOfAWhole()
     {
         Run run("Kelvora_rus");
-        Screen& s = open(run, "Form25");
+        Screen& s = openCourseScreen(run, "Form25");
         const QStringList boxes = names("Combo", 1, 4), parts = names("Label", 1, 4, 2);
         const QStringList smiles{"Image8", "Image12", "Image10", "Image14"},
             sads{"Image7", "Image11", "Image9", "Image13"};
@@ -813,7 +756,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, right);
         Run run("Kelvora_turkm");
-        Screen& s = open(run, "Form25");
+        Screen& s = openCourseScreen(run, "Form25");
         script(run, {5, 1, 2, 3});
         run.click("Form25", "Command3");
         fill(s, names("Combo", 1, 4), {answer, "4", "3", "2"});
@@ -847,7 +790,7 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, again);
         Run run("Kelvora_turkm");
-        Screen& s = open(run, screen);
+        Screen& s = openCourseScreen(run, screen);
         const QPoint spot = s.control(start)->geometry().center();
         QCOMPARE(s.control(again)->geometry().center(), spot);
         QTest::mouseClick(s.window()->windowHandle(), Qt::LeftButton, {}, spot);
@@ -861,7 +804,7 @@ private slots:
     void smileLiesOnSad()
     {
         Run run("Kelvora_turkm");
-        Screen& s = open(run, "Form10");
+        Screen& s = openCourseScreen(run, "Form10");
         s.img("Image1")->show();
         s.img("Image2")->show();
         QCOMPARE(s.img("Image1")->geometry(), s.img("Image2")->geometry());
@@ -874,7 +817,7 @@ private slots:
     {
         for (const QString& edition : courseEditions) {
             Run run(edition);
-            Screen& s = open(run, "Form12");
+            Screen& s = openCourseScreen(run, "Form12");
             const Picture* heading = s.img("Image13");
             const QImage words = heading->pixmap().toImage();
             const int shows = s.window()->width() - heading->x();

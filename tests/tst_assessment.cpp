@@ -8,50 +8,23 @@
 #include <QPalette>
 
 using namespace frame;
+using testing::addEditionRows;
+using testing::backOf;
+using testing::courseEditions;
+using testing::number;
+using testing::numbered;
+using testing::openCourseScreen;
 using testing::Run;
+using testing::script;
+using testing::shown;
+using testing::text;
+using testing::texts;
 
 namespace {
-
-const QStringList courseEditions = {"Kelvora_turkm", "Kelvora_uzb", "Kelvora_rus", "Kelvora_qaz"};
-
-// A fraction that NumberDraw turns into n.
-float fractionFor(int n)
-{
-    return (n - 1) / 10.0f + 0.05f;
-}
-void script(Run& run, const QList<int>& numbers)
-{
-    for (int n : numbers)
-        run.fakes.random.script.push_back(fractionFor(n));
-}
 
 QString sp(int n)
 {
     return QString(n, u' ');
-}
-QString image(int n)
-{
-    return QStringLiteral("Image%1").arg(n);
-}
-QString combo(int n)
-{
-    return QStringLiteral("Combo%1").arg(n);
-}
-bool shown(Screen& s, const QString& c)
-{
-    return !s.control(c)->isHidden();
-}
-QString text(Screen& s, const QString& c)
-{
-    return testing::textOf(s.control(c));
-}
-int number(Screen& s, const QString& c)
-{
-    return text(s, c).toInt();
-}
-QColor back(Screen& s, const QString& c)
-{
-    return s.control(c)->palette().color(QPalette::Base);
 }
 
 // Types into an answer box as a pupil does, replacing what it held.
@@ -64,23 +37,16 @@ void type(Screen& s, const QString& box, const QString& t)
 
 // ---------------------------------------------------------------- the test
 
-Screen& openTest(Run& run)
-{
-    run.program->start();
-    run.click("Form38", "Command2");
-    run.click("Form36", "Image6");
-    return run.screen("Form31");
-}
-
 // A drawn test whose every question has a known answer: 5 objects; 3 + 4; 2 + x = 6;
 // x + 3 = 8; 6 - 6; 9 - x = 4; x - 2 = 5; 3 < 7; 2 + 3 = 5; 9 > 2 + 3; 8 - 3 < 6;
 // 4 < 9 - 2; 1 + 2 = 8 - 5; then the given cells of rows 14 and 15.
-const QList<int> knownTest = {5, 3, 4, 2, 6, 3, 8, 6, 6, 9, 4, 2, 5, 3, 7, 2, 3, 5, 9, 2, 3, 8, 3, 6, 4, 9, 2, 1, 2, 8, 5};
+const QList<int> knownTest = {5, 3, 4, 2, 6, 3, 8, 6, 6, 9, 4, 2, 5, 3, 7, 2,
+                              3, 5, 9, 2, 3, 8, 3, 6, 4, 9, 2, 1, 2, 8, 5};
 
 // Start with the known numbers and the given cells of each row drawn as listed.
 Screen& startKnownTest(Run& run, const QList<int>& row14 = {1, 1, 1, 1}, const QList<int>& row15 = {10, 10, 10, 10})
 {
-    Screen& s = openTest(run);
+    Screen& s = openCourseScreen(run, "Form31");
     script(run, knownTest + row14 + row15);
     run.click("Form31", "Command4");
     return s;
@@ -113,8 +79,8 @@ QString rightAnswer(Screen& s, int box)
 void answerAll(Screen& s)
 {
     for (int b = 1; b <= 33; ++b)
-        if (s.control(combo(b))->isEnabled())
-            type(s, combo(b), rightAnswer(s, b));
+        if (s.control(numbered("Combo", b))->isEnabled())
+            type(s, numbered("Combo", b), rightAnswer(s, b));
 }
 
 // The tick and question mark of each box.
@@ -122,9 +88,11 @@ std::pair<QString, QString> marksOf(int box)
 {
     static const int ticks[] = {7, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 41};
     if (box <= 13)
-        return {image(ticks[box - 1]), image(box == 13 ? 42 : box == 1 ? 8 : ticks[box - 1] - 1)};
+        return {numbered("Image", ticks[box - 1]), numbered("Image", box == 13  ? 42
+                                                                     : box == 1 ? 8
+                                                                                : ticks[box - 1] - 1)};
     const int k = box <= 23 ? box - 13 : box - 23, first = box <= 23 ? 41 : 61;
-    return {image(first + 2 * k), image(first + 2 * k + 1)};
+    return {numbered("Image", first + 2 * k), numbered("Image", first + 2 * k + 1)};
 }
 
 // "right", "wrong" or "none", from the marks shown beside a box.
@@ -149,7 +117,7 @@ int gradeShown(Screen& s)
 {
     int grade = 0;
     for (int g = 5; g >= 2; --g)
-        if (shown(s, image(8 - g)))
+        if (shown(s, numbered("Image", 8 - g)))
             grade = grade ? -1 : g;
     return grade;
 }
@@ -175,18 +143,25 @@ TestTexts testTexts(const QString& edition)
                 "TO'G'RI JAVOBLAR SONI",
                 "NATO'G'RI JAVOBLAR SONI"};
     if (edition == "Kelvora_rus")
-        return {"Контрольные работа", "Н&ачать", "&Заново", "&Проверить", "&Назад", "Заполните ячейки полностью",
-                "ПРАВИЛЬНЫЕ ОТВЕТЫ",  "НЕПРАВИЛЬНЫЕ ОТВЕТЫ"};
+        return {"Контрольные работа",
+                "Н&ачать",
+                "&Заново",
+                "&Проверить",
+                "&Назад",
+                "Заполните ячейки полностью",
+                "ПРАВИЛЬНЫЕ ОТВЕТЫ",
+                "НЕПРАВИЛЬНЫЕ ОТВЕТЫ"};
     if (edition == "Kelvora_qaz")
-        return {"Бакылау жумысы", "&Бастау", "&Кайта iстеу", "&Тексеру", "&Кейiнге", "Esaplardi toliq islen",
-                "ДУРЫС ЖАУАБТАР САНЫ", "КАТЕ ЖАУАБТАР САНЫ"};
+        return {
+            "Бакылау жумысы",      "&Бастау",           "&Кайта iстеу", "&Тексеру", "&Кейiнге", "Esaplardi toliq islen",
+            "ДУРЫС ЖАУАБТАР САНЫ", "КАТЕ ЖАУАБТАР САНЫ"};
     return {"Barlag isi", "B&aslamak", "&Tazeden", "&Barlamak", "&Yza", "Katakchalarni to'liq to'ltiring", {}, {}};
 }
 
 // ---------------------------------------------------------------- the worksheets
 
 struct SheetCase {
-    QString screen, menu, menuPicture;
+    QString screen;
     QList<QList<int>> columns; // one passing set per example, each column top to bottom
     QStringList printRows;     // the five example rows these numbers print as
 
@@ -198,8 +173,6 @@ SheetCase sheetCase(const QString& screen)
 {
     if (screen == "Form41")
         return {"Form41",
-                "Form29",
-                "Image26",
                 {{1, 9, 5, 5, 2, 3, 4, 4, 7, 1}, {4, 4, 3, 10, 1, 2, 6, 9, 2, 8}, {3, 7, 10, 10, 1, 1, 2, 9, 5, 6}},
                 {sp(15) + "1 + 9 =  __" + sp(15) + "4 + __ = 4" + sp(15) + "__ + 3 = 7",
                  sp(15) + "5 + 5 =  __" + sp(15) + "3 + __ = 10" + sp(15) + "__ + 10 = 10",
@@ -208,8 +181,6 @@ SheetCase sheetCase(const QString& screen)
                  sp(15) + "7 + 1 =  __" + sp(15) + "2 + __ = 8" + sp(15) + "__ + 5 = 6"}};
     if (screen == "Form42")
         return {"Form42",
-                "Form33",
-                "Image10",
                 {{7, 7, 10, 1, 5, 2, 9, 3, 6, 4}, {8, 3, 10, 10, 4, 1, 9, 5, 2, 2}, {4, 6, 1, 9, 5, 5, 3, 2, 2, 1}},
                 {sp(15) + "7 - 7 =  __" + sp(15) + "8 - __ = 3" + sp(15) + "__ - 4 = 6",
                  sp(15) + "10 - 1 =  __" + sp(15) + "10 - __ = 10" + sp(15) + "__ - 1 = 9",
@@ -217,8 +188,6 @@ SheetCase sheetCase(const QString& screen)
                  sp(15) + "9 - 3 =  __" + sp(15) + "9 - __ = 5" + sp(15) + "__ - 3 = 2",
                  sp(15) + "6 - 4 =  __" + sp(15) + "2 - __ = 2" + sp(15) + "__ - 2 = 1"}};
     return {"Form43",
-            "Form34",
-            "Image8",
             {{3, 3, 10, 1, 2, 9, 5, 6, 8, 4},
              {5, 5, 10, 1, 2, 3, 4, 3, 9, 2, 6, 8, 9, 1, 1},
              {3, 3, 7, 10, 2, 5, 9, 9, 1, 6, 1, 10, 7, 4, 3}},
@@ -258,18 +227,14 @@ SheetTexts sheetTexts(const QString& edition, const QString& screen)
                        : "Ф.И. ____________________________  Оценка <___>",
                 "Не удалось напечатать лист с примерами"};
     if (edition == "Kelvora_qaz")
-        return {QStringList{"Косу", "Азайту", "Салыстыру"}[s],
-                "Бас&пага шыгару",
-                "&Жаналау",
-                "&Кейiнге",
-                "1 - класс",
-                // the first letter of the subtraction heading is the Latin A
-                QStringList{sp(46) + "К о с у", sp(45) + "A з а й т у",
-                            sp(41) + "С А Л Ы С Т Ы Р У    ( < , > , = )"}[s],
-                // "Ф" Cyrillic and "A" Latin; the comparison footer begins in Latin letters
-                s == 2 ? "F.A. ____________________________  Багасы <___>"
-                       : "Ф.A. ____________________________  Багасы <___>",
-                "Жұмыс парағын басып шығару мүмкін болмады"};
+        return {
+            QStringList{"Косу", "Азайту", "Салыстыру"}[s], "Бас&пага шыгару", "&Жаналау", "&Кейiнге", "1 - класс",
+            // the first letter of the subtraction heading is the Latin A
+            QStringList{sp(46) + "К о с у", sp(45) + "A з а й т у", sp(41) + "С А Л Ы С Т Ы Р У    ( < , > , = )"}[s],
+            // "Ф" Cyrillic and "A" Latin; the comparison footer begins in Latin letters
+            s == 2 ? "F.A. ____________________________  Багасы <___>"
+                   : "Ф.A. ____________________________  Багасы <___>",
+            "Жұмыс парағын басып шығару мүмкін болмады"};
     return {QStringList{"Gosmak", "Ayyirmak", "Denesdirmek"}[s],
             "&Cap etmak",
             "&Tazelemak",
@@ -279,17 +244,6 @@ SheetTexts sheetTexts(const QString& edition, const QString& screen)
                         sp(39) + "D e n e s d i r m e k    ( < , > , = )"}[s],
             "F.A. ____________________________  Bahosi <___>",
             "Iş kagyzyny çap edip bolmady"};
-}
-
-Screen& openSheet(Run& run, const QString& screen)
-{
-    const SheetCase c = sheetCase(screen);
-    const QString chapter = c.menu == "Form29" ? "Image4" : c.menu == "Form33" ? "Image5" : "Image3";
-    run.program->start();
-    run.click("Form38", "Command2");
-    run.click("Form36", chapter);
-    run.click(c.menu, c.menuPicture);
-    return run.screen(screen);
 }
 
 // The number labels of a sheet, column by column, each example left to right.
@@ -311,14 +265,6 @@ QStringList numberLabels(const QString& screen)
                 labels << QStringLiteral("Label%1").arg(first + k);
         }
     return labels;
-}
-
-QStringList captions(Screen& s, const QStringList& labels)
-{
-    QStringList out;
-    for (const QString& l : labels)
-        out << text(s, l);
-    return out;
 }
 
 } // namespace
@@ -358,19 +304,14 @@ private slots:
 
     // ------------------------------------------------------------ the test: load, start, draw
 
-    void testOpensUndrawn_data()
-    {
-        QTest::addColumn<QString>("edition");
-        for (const QString& e : courseEditions)
-            QTest::newRow(qPrintable(e)) << e;
-    }
+    void testOpensUndrawn_data() { addEditionRows(courseEditions); }
     void testOpensUndrawn()
     {
         QFETCH(QString, edition);
         const TestTexts t = testTexts(edition);
         Run run(edition);
         exercise::answerCounts(*run.program).add(true);
-        Screen& s = openTest(run);
+        Screen& s = openCourseScreen(run, "Form31");
         QVERIFY(run.visible() == &s);
         QCOMPARE(s.window()->windowTitle(), t.caption);
         QCOMPARE(text(s, "Command4"), t.start);
@@ -387,13 +328,13 @@ private slots:
         QVERIFY(!s.cmd("Command1")->isEnabled());
         QVERIFY(feedbackHidden(s));
         for (int n = 31; n <= 40; ++n)
-            QVERIFY(!shown(s, image(n)));
+            QVERIFY(!shown(s, numbered("Image", n)));
         QCOMPARE(text(s, "Label68"), QString("Label68"));
         QCOMPARE(s.lbl("Label68")->palette().color(QPalette::WindowText), QColor(Qt::white));
         for (const char* l : {"Label2", "Label33", "Label61"})
             QVERIFY(text(s, l).isEmpty());
         for (int b = 1; b <= 33; ++b)
-            QVERIFY(text(s, combo(b)).isEmpty() && s.control(combo(b))->isEnabled());
+            QVERIFY(text(s, numbered("Combo", b)).isEmpty() && s.control(numbered("Combo", b))->isEnabled());
         for (const char* always : {"Image1", "Image2", "Shape1"})
             QVERIFY(shown(s, always));
 
@@ -413,25 +354,25 @@ private slots:
     void testDrawRules()
     {
         Run run("Kelvora_turkm");
-        Screen& s = openTest(run);
+        Screen& s = openCourseScreen(run, "Form31");
         script(run, {
-                        7,                // 1: seven objects
-                        6, 5, 5, 5,       // 2: 6 + 5 > 10, then 5 + 5
-                        4, 3, 3, 3,       // 3: c < a, then 3 and 3
-                        9, 8, 8, 8,       // 4: b > c, then 8 and 8
-                        2, 3, 10, 1,      // 5: a < b, then 10 and 1
-                        1, 2, 1, 1,       // 6: a < c, then 1 and 1
-                        5, 6, 4, 6,       // 7: b + c > 10, then 4 and 6
-                        4, 4,             // 8: any pair, equal numbers too
-                        9, 2, 1, 1, 9, 1, // 9: a + b > 10, then 1 + 9 and 1
-                        1, 9, 9, 10, 5, 5,    // 10: b + c > 10, then 10, 5, 5
-                        1, 2, 3, 2, 2, 10,    // 11: a < b, then 2, 2 and 10
-                        5, 1, 2, 7, 7, 7,     // 12: b < c, then 7, 7, 7
-                        6, 6, 1, 1,           // 13: a + b > 10: all four again
-                        5, 5, 2, 9,           //     d > c: c and d again
-                        3, 4, 4, 4,           //     d > c once more, then 4 and 4; a and b stay 5 and 5
-                        3, 3, 7, 1,           // row 14: cells 3 (twice), 7 and 1
-                        10, 2, 5, 6,          // row 15: cells 10, 2, 5 and 6
+                        7,                    // 1: seven objects
+                        6,  5, 5,  5,         // 2: 6 + 5 > 10, then 5 + 5
+                        4,  3, 3,  3,         // 3: c < a, then 3 and 3
+                        9,  8, 8,  8,         // 4: b > c, then 8 and 8
+                        2,  3, 10, 1,         // 5: a < b, then 10 and 1
+                        1,  2, 1,  1,         // 6: a < c, then 1 and 1
+                        5,  6, 4,  6,         // 7: b + c > 10, then 4 and 6
+                        4,  4,                // 8: any pair, equal numbers too
+                        9,  2, 1,  1,  9, 1,  // 9: a + b > 10, then 1 + 9 and 1
+                        1,  9, 9,  10, 5, 5,  // 10: b + c > 10, then 10, 5, 5
+                        1,  2, 3,  2,  2, 10, // 11: a < b, then 2, 2 and 10
+                        5,  1, 2,  7,  7, 7,  // 12: b < c, then 7, 7, 7
+                        6,  6, 1,  1,         // 13: a + b > 10: all four again
+                        5,  5, 2,  9,         //     d > c: c and d again
+                        3,  4, 4,  4,         //     d > c once more, then 4 and 4; a and b stay 5 and 5
+                        3,  3, 7,  1,         // row 14: cells 3 (twice), 7 and 1
+                        10, 2, 5,  6,         // row 15: cells 10, 2, 5 and 6
                     });
         const long long before = run.fakes.random.draws;
         run.click("Form31", "Command4");
@@ -439,26 +380,26 @@ private slots:
         QVERIFY(run.fakes.random.script.empty());
         QCOMPARE(run.fakes.random.reseeds, 1);
 
-        const QStringList labels = {"Label2",  "Label4",  "Label7",  "Label10", "Label13", "Label15", "Label17",
-                                    "Label19", "Label23", "Label26", "Label29", "Label31", "Label33", "Label34",
-                                    "Label36", "Label38", "Label39", "Label41", "Label42", "Label44", "Label46",
-                                    "Label48", "Label49", "Label51", "Label52", "Label54", "Label56", "Label58",
-                                    "Label59", "Label61"};
-        const QStringList expected = {"5", "5", "3", "3",  "8", "8", "10", "1", "1", "1", "4", "6", "4", "4", "1",
+        const QStringList labels = {"Label2",  "Label4",  "Label7",  "Label10", "Label13", "Label15",
+                                    "Label17", "Label19", "Label23", "Label26", "Label29", "Label31",
+                                    "Label33", "Label34", "Label36", "Label38", "Label39", "Label41",
+                                    "Label42", "Label44", "Label46", "Label48", "Label49", "Label51",
+                                    "Label52", "Label54", "Label56", "Label58", "Label59", "Label61"};
+        const QStringList expected = {"5", "5", "3",  "3", "8", "8", "10", "1",  "1", "1", "4", "6", "4", "4", "1",
                                       "9", "1", "10", "5", "5", "2", "2",  "10", "7", "7", "7", "5", "5", "4", "4"};
-        QCOMPARE(captions(s, labels), expected);
+        QCOMPARE(texts(s, labels), expected);
         QCOMPARE(text(s, "Label68"), QString("7"));
         for (int n = 31; n <= 40; ++n)
-            QCOMPARE(shown(s, image(n)), n == 37);
+            QCOMPARE(shown(s, numbered("Image", n)), n == 37);
         QCOMPARE(s.img("Image37")->pictureName(), QString("course/count_7"));
 
         // given cells: disabled, light orange, holding their own number; the others open
         const QList<int> given = {14 + 2, 14 + 6, 14 + 0, 24 + 9, 24 + 1, 24 + 4, 24 + 5};
         for (int b = 14; b <= 33; ++b) {
             const bool isGiven = given.contains(b);
-            QCOMPARE(s.control(combo(b))->isEnabled(), !isGiven);
-            QCOMPARE(back(s, combo(b)), isGiven ? QColor(0xFF, 0xE0, 0xC0) : QColor(0xFF, 0xFF, 0xC0));
-            QCOMPARE(text(s, combo(b)), isGiven ? rightAnswer(s, b) : QString());
+            QCOMPARE(s.control(numbered("Combo", b))->isEnabled(), !isGiven);
+            QCOMPARE(backOf(s, numbered("Combo", b)), isGiven ? QColor(0xFF, 0xE0, 0xC0) : QColor(0xFF, 0xFF, 0xC0));
+            QCOMPARE(text(s, numbered("Combo", b)), isGiven ? rightAnswer(s, b) : QString());
         }
         QCOMPARE(text(s, "Combo16"), QString("3"));
         QCOMPARE(text(s, "Combo33"), QString("1"));
@@ -472,7 +413,7 @@ private slots:
     void testDrawsKeepTheirRules()
     {
         Run run("Kelvora_rus");
-        Screen& s = openTest(run);
+        Screen& s = openCourseScreen(run, "Form31");
         run.click("Form31", "Command4");
         for (int i = 0; i < 300; ++i) {
             const auto n = [&](const char* l) { return number(s, l); };
@@ -491,7 +432,7 @@ private slots:
                 QVERIFY(n(l) >= 1 && n(l) <= 10 && text(s, l) == QString::number(n(l)));
             int pictures = 0;
             for (int k = 1; k <= 10; ++k)
-                if (shown(s, image(30 + k))) {
+                if (shown(s, numbered("Image", 30 + k))) {
                     ++pictures;
                     QCOMPARE(k, n("Label68"));
                 }
@@ -499,9 +440,9 @@ private slots:
             for (int first : {14, 24}) {
                 int given = 0;
                 for (int b = first; b < first + 10; ++b) {
-                    const bool open = s.control(combo(b))->isEnabled();
+                    const bool open = s.control(numbered("Combo", b))->isEnabled();
                     given += !open;
-                    QCOMPARE(text(s, combo(b)), open ? QString() : rightAnswer(s, b));
+                    QCOMPARE(text(s, numbered("Combo", b)), open ? QString() : rightAnswer(s, b));
                 }
                 QVERIFY(given >= 1 && given <= 4);
             }
@@ -525,7 +466,7 @@ private slots:
         QCOMPARE(s.img("Image83")->pictureName(), QString("course/signature_wide"));
         QCOMPARE(visibleMarks(s), 25);
         for (int b = 14; b <= 33; ++b)
-            QCOMPARE(verdictOf(s, b), QString(s.control(combo(b))->isEnabled() ? "right" : "none"));
+            QCOMPARE(verdictOf(s, b), QString(s.control(numbered("Combo", b))->isEnabled() ? "right" : "none"));
         QVERIFY(!s.cmd("Command1")->isEnabled());
         QCOMPARE(exercise::answerCounts(*run.program).right, qint16(25));
         QVERIFY(run.fakes.messages.texts.isEmpty());
@@ -591,7 +532,7 @@ private slots:
         Run run("Kelvora_turkm");
         Screen& s = startKnownTest(run);
         answerAll(s);
-        type(s, combo(box), answer);
+        type(s, numbered("Combo", box), answer);
         run.click("Form31", "Command1");
         QVERIFY(run.fakes.messages.texts.isEmpty());
         QCOMPARE(verdictOf(s, box), QString(right ? "right" : "wrong"));
@@ -639,8 +580,8 @@ private slots:
         answerAll(s);
         int made = 0;
         for (int b = 1; b <= 33 && made < wrong; ++b)
-            if (s.control(combo(b))->isEnabled()) {
-                type(s, combo(b), "x");
+            if (s.control(numbered("Combo", b))->isEnabled()) {
+                type(s, numbered("Combo", b), "x");
                 ++made;
             }
         run.click("Form31", "Command1");
@@ -654,12 +595,7 @@ private slots:
 
     // One empty box, an open cell of row 15 among them: the message only, with both counters
     // at 0; a text of blanks is not empty. A later press with every box filled grades the test.
-    void testEmptyBox_data()
-    {
-        QTest::addColumn<QString>("edition");
-        for (const QString& e : courseEditions)
-            QTest::newRow(qPrintable(e)) << e;
-    }
+    void testEmptyBox_data() { addEditionRows(courseEditions); }
     void testEmptyBox()
     {
         QFETCH(QString, edition);
@@ -704,10 +640,10 @@ private slots:
         QCOMPARE(exercise::answerCounts(*run.program).right, qint16(30));
         QCOMPARE(exercise::answerCounts(*run.program).wrong, qint16(1));
         QVERIFY(s.control("Combo14")->isEnabled());
-        QCOMPARE(back(s, "Combo14"), QColor(0xFF, 0xFF, 0xC0));
+        QCOMPARE(backOf(s, "Combo14"), QColor(0xFF, 0xFF, 0xC0));
         QVERIFY(!s.control("Combo15")->isEnabled());
         for (int b = 1; b <= 13; ++b)
-            QVERIFY(text(s, combo(b)).isEmpty());
+            QVERIFY(text(s, numbered("Combo", b)).isEmpty());
     }
 
     // Back closes the test from any state; the next visit starts afresh.
@@ -743,7 +679,7 @@ private slots:
         QFETCH(QString, screen);
         const SheetTexts t = sheetTexts(edition, screen);
         Run run(edition);
-        Screen& s = openSheet(run, screen);
+        Screen& s = openCourseScreen(run, screen);
         QVERIFY(run.visible() == &s);
         QCOMPARE(s.window()->windowTitle(), t.caption);
         QCOMPARE(text(s, "Command1"), t.print);
@@ -760,7 +696,7 @@ private slots:
         QVERIFY(run.fakes.printer.documents.empty() && run.fakes.random.draws == 0);
 
         run.click(screen, "Command13");
-        QVERIFY(run.visible() == &run.screen(sheetCase(screen).menu));
+        QVERIFY(run.visible() == &run.screen(testing::courseRoad(screen).menu));
         QVERIFY(!s.isLoaded());
     }
 
@@ -780,7 +716,7 @@ private slots:
         QFETCH(QList<QList<int>>, rejected);
         const SheetCase c = sheetCase(screen);
         Run run("Kelvora_turkm");
-        Screen& s = openSheet(run, screen);
+        Screen& s = openCourseScreen(run, screen);
         for (int col = 0; col < 3; ++col)
             script(run, rejected[col] + c.columns[col]);
         run.click(screen, "Command2");
@@ -789,7 +725,7 @@ private slots:
         QStringList expected;
         for (int n : c.numbers())
             expected << QString::number(n);
-        QCOMPARE(captions(s, numberLabels(screen)), expected);
+        QCOMPARE(texts(s, numberLabels(screen)), expected);
         QVERIFY(s.cmd("Command1")->isEnabled());
     }
 
@@ -799,13 +735,13 @@ private slots:
     {
         for (const char* screen : {"Form41", "Form42", "Form43"}) {
             Run run("Kelvora_uzb");
-            Screen& s = openSheet(run, screen);
+            Screen& s = openCourseScreen(run, screen);
             const QStringList labels = numberLabels(screen);
             QStringList previous;
             int same = 0;
             for (int i = 0; i < 200; ++i) {
                 run.click(screen, "Command2");
-                const QStringList shown = captions(s, labels);
+                const QStringList shown = texts(s, labels);
                 same += shown == previous;
                 previous = shown;
                 QList<int> n;
@@ -835,10 +771,7 @@ private slots:
 
     // The printed page, line by line, per screen and edition: one document in "Arial" 18 of
     // 17 lines; two presses give two identical pages, a refresh between them a new one.
-    void sheetPrints_data()
-    {
-        sheetOpens_data();
-    }
+    void sheetPrints_data() { sheetOpens_data(); }
     void sheetPrints()
     {
         QFETCH(QString, edition);
@@ -846,18 +779,31 @@ private slots:
         const SheetCase c = sheetCase(screen);
         const SheetTexts t = sheetTexts(edition, screen);
         Run run(edition);
-        Screen& s = openSheet(run, screen);
+        Screen& s = openCourseScreen(run, screen);
         script(run, c.numbers());
         run.click(screen, "Command2");
-        const QStringList shownBefore = captions(s, numberLabels(screen));
+        const QStringList shownBefore = texts(s, numberLabels(screen));
         run.click(screen, "Command1");
         run.click(screen, "Command1");
 
         const QString blank = sp(13);
-        const QStringList page = {blank,         sp(47) + t.classLine, blank,        t.heading, blank,
-                                  c.printRows[0], blank,               c.printRows[1], blank,   c.printRows[2],
-                                  blank,         c.printRows[3],       blank,        c.printRows[4], blank,
-                                  blank,         sp(16) + t.footer};
+        const QStringList page = {blank,
+                                  sp(47) + t.classLine,
+                                  blank,
+                                  t.heading,
+                                  blank,
+                                  c.printRows[0],
+                                  blank,
+                                  c.printRows[1],
+                                  blank,
+                                  c.printRows[2],
+                                  blank,
+                                  c.printRows[3],
+                                  blank,
+                                  c.printRows[4],
+                                  blank,
+                                  blank,
+                                  sp(16) + t.footer};
         const auto& docs = run.fakes.printer.documents;
         QCOMPARE(int(docs.size()), 2);
         QCOMPARE(docs[0].fontName, QString("Arial"));
@@ -867,7 +813,7 @@ private slots:
             QCOMPARE(docs[0].lines[i], page[i]);
         QCOMPARE(docs[1].lines, docs[0].lines);
         // printing changes nothing on the screen
-        QCOMPARE(captions(s, numberLabels(screen)), shownBefore);
+        QCOMPARE(texts(s, numberLabels(screen)), shownBefore);
         QVERIFY(s.cmd("Command1")->isEnabled());
         QVERIFY(run.fakes.messages.texts.isEmpty());
 
@@ -879,24 +825,21 @@ private slots:
 
     // No default printer or a failed job: the edition's message under the program's title,
     // nothing printed, and the screen stays as it was.
-    void sheetPrintFails_data()
-    {
-        sheetOpens_data();
-    }
+    void sheetPrintFails_data() { sheetOpens_data(); }
     void sheetPrintFails()
     {
         QFETCH(QString, edition);
         QFETCH(QString, screen);
         Run run(edition);
-        Screen& s = openSheet(run, screen);
+        Screen& s = openCourseScreen(run, screen);
         run.click(screen, "Command2");
-        const QStringList drawn = captions(s, numberLabels(screen));
+        const QStringList drawn = texts(s, numberLabels(screen));
         run.fakes.printer.succeed = false;
         run.click(screen, "Command1");
         QCOMPARE(run.fakes.messages.texts, QStringList{sheetTexts(edition, screen).failure});
         QCOMPARE(run.fakes.messages.titles, QStringList{edition});
         QVERIFY(run.fakes.printer.documents.empty());
-        QCOMPARE(captions(s, numberLabels(screen)), drawn);
+        QCOMPARE(texts(s, numberLabels(screen)), drawn);
         QVERIFY(s.cmd("Command1")->isEnabled());
         QVERIFY(run.visible() == &s);
     }

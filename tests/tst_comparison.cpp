@@ -8,16 +8,22 @@
 #include <QWindow>
 
 using namespace frame;
+using testing::addEditionRows;
+using testing::byEdition;
 using testing::courseEditions;
+using testing::number;
+using testing::numbered;
 using testing::Run;
-using testing::scriptNumbers;
+using testing::script;
 using testing::shown;
+using testing::text;
+using testing::texts;
 
 namespace {
 
 // The screens that judge one sign, by their controls.
 struct SignScreen {
-    QString name, menuPicture, start, again, check, back, answer;
+    QString name, start, again, check, back, answer;
     QStringList numbers;              // the labels of the drawn numbers, in the order of the draw
     QString smile, sad, right, wrong; // the faces and the verdict pictures
     QStringList counters;             // right, wrong and, where the screen has one, total
@@ -26,7 +32,6 @@ struct SignScreen {
 
 const SignScreen signScreens[] = {
     {"Form1",
-     "Image1",
      "Command6",
      "Command5",
      "Command4",
@@ -40,7 +45,6 @@ const SignScreen signScreens[] = {
      {"Label4", "Label7", "Label9"},
      {7, 3}},
     {"Form15",
-     "Image2",
      "Command6",
      "Command5",
      "Command4",
@@ -54,7 +58,6 @@ const SignScreen signScreens[] = {
      {"Label5", "Label7", "Label9"},
      {7, 3}},
     {"Form16",
-     "Image4",
      "Command3",
      "Command2",
      "Command1",
@@ -68,7 +71,6 @@ const SignScreen signScreens[] = {
      {"Label6", "Label8"},
      {3, 4, 5}},
     {"Form24",
-     "Image5",
      "Command3",
      "Command2",
      "Command1",
@@ -82,7 +84,6 @@ const SignScreen signScreens[] = {
      {"Label6", "Label8"},
      {6, 2, 3}},
     {"Form39",
-     "Image6",
      "Command4",
      "Command2",
      "Command1",
@@ -112,8 +113,7 @@ struct Texts {
 
 Texts textsOf(const QString& edition, const QString& screen)
 {
-    const int e = courseEditions.indexOf(edition);
-    const auto pick = [e](const QStringList& columns) { return columns[e]; };
+    const auto pick = [&edition](const QStringList& texts) { return byEdition(edition, texts); };
     Texts t;
     t.caption = screen == "Form39" ? pick({"Denesdirmek", "Sonlarni taqqoslash", "Сравнение", "Сандарды салыстыру"})
                                    : pick({"Denesdirmek", "Taqqoslash", "Сравнение", "Салыстыру"});
@@ -144,23 +144,9 @@ Texts textsOf(const QString& edition, const QString& screen)
     return t;
 }
 
-// Walks from the start screen through the chapter menu to the comparison menu's picture.
-Screen& openFromMenu(Run& run, const QString& screen, const QString& menuPicture)
-{
-    run.program->start();
-    run.click("Form38", "Command2");
-    run.click("Form36", "Image3");
-    run.click("Form34", menuPicture);
-    return run.screen(screen);
-}
 Screen& open(Run& run, const SignScreen& d)
 {
-    return openFromMenu(run, d.name, d.menuPicture);
-}
-
-int number(Screen& s, const QString& label)
-{
-    return s.lbl(label)->text().toInt();
+    return testing::openCourseScreen(run, d.name);
 }
 
 // The two sides of the example on the screen, worked out from its labels.
@@ -195,45 +181,33 @@ void answer(Screen& s, const SignScreen& d, const QString& text)
     else
         s.cbo(d.answer)->setText(text);
 }
-QString answerText(Screen& s, const SignScreen& d)
-{
-    return testing::textOf(s.control(d.answer));
-}
-
-QStringList texts(Screen& s, const QStringList& labels)
-{
-    QStringList t;
-    for (const QString& l : labels)
-        t << s.lbl(l)->text();
-    return t;
-}
 
 // The board: the left and right number labels of column c (0 to 8), numbered from the apex.
 QString boardLeft(int c)
 {
     static const int labels[] = {9, 7, 5, 3, 1, 11, 13, 15, 17};
-    return QStringLiteral("Label%1").arg(labels[c]);
+    return numbered("Label", labels[c]);
 }
 QString boardRight(int c)
 {
     static const int labels[] = {10, 8, 6, 4, 2, 12, 14, 16, 18};
-    return QStringLiteral("Label%1").arg(labels[c]);
+    return numbered("Label", labels[c]);
 }
 QString boardBox(int c)
 {
-    return QStringLiteral("Combo%1").arg(c + 1);
+    return numbered("Combo", c + 1);
 }
 QString boardSad(int c)
 {
-    return QStringLiteral("Image%1").arg(2 * c + 1);
+    return numbered("Image", 2 * c + 1);
 }
 QString boardSmile(int c)
 {
-    return QStringLiteral("Image%1").arg(2 * c + 2);
+    return numbered("Image", 2 * c + 2);
 }
 QString boardCup(int c)
 {
-    return QStringLiteral("Image%1").arg(19 + c);
+    return numbered("Image", 19 + c);
 }
 QString boardSign(Screen& s, int c)
 {
@@ -281,7 +255,7 @@ private slots:
         answer(s, d, "<");
         run.click(screen, d.check);
         QVERIFY(run.fakes.media.commands.isEmpty());
-        scriptNumbers(run, d.example);
+        script(run, d.example);
         run.click(screen, d.start);
         QCOMPARE(run.fakes.random.reseeds, 1);
         QCOMPARE(run.fakes.random.draws, d.example.size());
@@ -291,7 +265,7 @@ private slots:
         QCOMPARE(texts(s, d.numbers), drawn);
         QVERIFY(s.cmd(d.start)->isHidden());
         QVERIFY(!s.cmd(d.again)->isHidden());
-        QCOMPARE(answerText(s, d), QString());
+        QCOMPARE(text(s, d.answer), QString());
         QVERIFY(s.cmd(d.check)->isEnabled());
 
         // an empty box: the edition's message under the program's title, nothing else
@@ -317,7 +291,7 @@ private slots:
         // again: a new example, the box emptied, the feedback hidden, the counts kept
         run.click(screen, d.again);
         QCOMPARE(run.fakes.random.reseeds, 2);
-        QCOMPARE(answerText(s, d), QString());
+        QCOMPARE(text(s, d.answer), QString());
         for (const QString& pic : {d.smile, d.sad, d.right, d.wrong})
             QVERIFY(!shown(s, pic));
         QCOMPARE(texts(s, d.counters), QStringList({"1", "0", "1"}).mid(0, d.counters.size()));
@@ -336,7 +310,7 @@ private slots:
         run.settle();
         QCOMPARE(run.visible()->name(), QString("Form34"));
         QVERIFY(!s.isLoaded());
-        run.click("Form34", d.menuPicture);
+        run.click("Form34", testing::courseRoad(screen).picture);
         QCOMPARE(run.visible(), &s);
         QCOMPARE(texts(s, d.counters), blank);
         QCOMPARE(texts(s, d.numbers), QStringList(d.numbers.size(), QString()));
@@ -388,7 +362,7 @@ private slots:
         const SignScreen& d = signScreen(screen);
         Run run("Kelvora_turkm");
         Screen& s = open(run, d);
-        scriptNumbers(run, numbers);
+        script(run, numbers);
         run.click(screen, d.start);
         answer(s, d, sign);
         run.click(screen, d.check);
@@ -425,7 +399,7 @@ private slots:
         const SignScreen& d = signScreen(screen);
         Run run("Kelvora_uzb");
         Screen& s = open(run, d);
-        scriptNumbers(run, numbers);
+        script(run, numbers);
         run.click(screen, d.start);
         QCOMPARE(run.fakes.random.reseeds, 1);
         QCOMPARE(run.fakes.random.draws, numbers.size());
@@ -480,19 +454,18 @@ private slots:
         Run run("Kelvora_qaz");
         Screen& s = open(run, d);
         for (int k = 1; k <= 20; ++k)
-            QVERIFY(!shown(s, QStringLiteral("Image%1").arg(k)));
+            QVERIFY(!shown(s, numbered("Image", k)));
         run.click(screen, d.start);
         for (int a = 1; a <= 10; ++a) {
             const int b = 11 - a;
-            scriptNumbers(run, {a, b});
+            script(run, {a, b});
             run.click(screen, d.again);
             for (int k = 1; k <= 10; ++k) {
-                QCOMPARE(shown(s, QStringLiteral("Image%1").arg(k)), k == a);
-                QCOMPARE(shown(s, QStringLiteral("Image%1").arg(10 + k)), k == b);
+                QCOMPARE(shown(s, numbered("Image", k)), k == a);
+                QCOMPARE(shown(s, numbered("Image", 10 + k)), k == b);
             }
-            QVERIFY(s.img(QStringLiteral("Image%1").arg(a))->pictureName().endsWith(leftStem + QString::number(a)));
-            QVERIFY(
-                s.img(QStringLiteral("Image%1").arg(10 + b))->pictureName().endsWith(rightStem + QString::number(b)));
+            QVERIFY(s.img(numbered("Image", a))->pictureName().endsWith(leftStem + QString::number(a)));
+            QVERIFY(s.img(numbered("Image", 10 + b))->pictureName().endsWith(rightStem + QString::number(b)));
             QCOMPARE(texts(s, {"Label2", "Label3"}), QStringList({QString::number(a), QString::number(b)}));
             if (screen == "Form15")
                 QVERIFY(s.lbl("Label2")->isHidden() && s.lbl("Label3")->isHidden());
@@ -518,7 +491,7 @@ private slots:
         QCOMPARE(s.txt("Text1")->text(), QString("<"));
         run.click(screen, keys[1]);
         QCOMPARE(s.txt("Text1")->text(), QString("="));
-        scriptNumbers(run, {8, 2});
+        script(run, {8, 2});
         run.click(screen, d.start);
         QCOMPARE(s.txt("Text1")->text(), QString());
         s.txt("Text1")->setText("1 <");
@@ -594,7 +567,7 @@ private slots:
         const auto clickAt = [&](const QString& control) {
             QTest::mouseClick(s.window()->windowHandle(), Qt::LeftButton, {}, s.control(control)->geometry().center());
         };
-        scriptNumbers(run, {4, 4});
+        script(run, {4, 4});
         clickAt(d.start);
         QVERIFY(s.cmd(d.start)->isHidden());
         QCOMPARE(run.fakes.random.reseeds, 1);
@@ -612,24 +585,19 @@ private slots:
 
     // A visit of the board in each edition: nothing to judge before the first board (R5),
     // a fresh board from start, counts of one board at a time.
-    void board_data()
-    {
-        QTest::addColumn<QString>("edition");
-        for (const QString& e : courseEditions)
-            QTest::newRow(qPrintable(e)) << e;
-    }
+    void board_data() { addEditionRows(courseEditions); }
     void board()
     {
         QFETCH(QString, edition);
         const Texts t = textsOf(edition, "Form9");
         Run run(edition);
-        Screen& s = openFromMenu(run, "Form9", "Image3");
+        Screen& s = testing::openCourseScreen(run, "Form9");
         QCOMPARE(s.window()->windowTitle(), t.caption);
         QCOMPARE(QStringList({s.cmd("Command1")->text(), s.cmd("Command5")->text(), s.cmd("Command4")->text(),
                               s.cmd("Command13")->text()}),
                  QStringList({t.start, t.again, t.check, t.back}));
         for (int k = 1; k <= 27; ++k)
-            QVERIFY(!shown(s, QStringLiteral("Image%1").arg(k)));
+            QVERIFY(!shown(s, numbered("Image", k)));
 
         // R5: a full board of blank numbers cannot be checked before the first start
         for (int c = 0; c < 9; ++c)
@@ -637,19 +605,19 @@ private slots:
         QVERIFY(!s.cmd("Command4")->isEnabled());
         run.click("Form9", "Command4");
         for (int k = 1; k <= 27; ++k)
-            QVERIFY(!shown(s, QStringLiteral("Image%1").arg(k)));
+            QVERIFY(!shown(s, numbered("Image", k)));
         QCOMPARE(texts(s, {"Label20", "Label22"}), QStringList({"", ""}));
 
         // start: eighteen numbers in label order, empty boxes, check open
         QList<int> numbers;
         for (int k = 1; k <= 18; ++k)
             numbers << (k * 7) % 10 + 1;
-        scriptNumbers(run, numbers);
+        script(run, numbers);
         run.click("Form9", "Command1");
         QCOMPARE(run.fakes.random.reseeds, 1);
         QCOMPARE(run.fakes.random.draws, 18);
         for (int k = 1; k <= 18; ++k)
-            QCOMPARE(number(s, QStringLiteral("Label%1").arg(k)), numbers[k - 1]);
+            QCOMPARE(number(s, numbered("Label", k)), numbers[k - 1]);
         QVERIFY(s.cmd("Command1")->isHidden());
         QVERIFY(s.cmd("Command4")->isEnabled());
         for (int c = 0; c < 9; ++c)
@@ -662,7 +630,7 @@ private slots:
         QCOMPARE(run.fakes.messages.texts, QStringList{t.message});
         QVERIFY(s.cmd("Command4")->isEnabled());
         for (int k = 1; k <= 27; ++k)
-            QVERIFY(!shown(s, QStringLiteral("Image%1").arg(k)));
+            QVERIFY(!shown(s, numbered("Image", k)));
         QCOMPARE(texts(s, {"Label20", "Label22"}), QStringList({"", ""}));
 
         // all nine right: nine smiles and cups
@@ -677,7 +645,7 @@ private slots:
         // again: a new board, everything of the last one gone
         run.click("Form9", "Command5");
         for (int k = 1; k <= 27; ++k)
-            QVERIFY(!shown(s, QStringLiteral("Image%1").arg(k)));
+            QVERIFY(!shown(s, numbered("Image", k)));
         QCOMPARE(texts(s, {"Label20", "Label22"}), QStringList({"", ""}));
         for (int c = 0; c < 9; ++c)
             QCOMPARE(s.cbo(boardBox(c))->text(), QString());
@@ -698,7 +666,7 @@ private slots:
         run.settle();
         run.click("Form34", "Image3");
         for (int k = 1; k <= 18; ++k)
-            QCOMPARE(s.lbl(QStringLiteral("Label%1").arg(k))->text(), QString());
+            QCOMPARE(s.lbl(numbered("Label", k))->text(), QString());
         QVERIFY(!s.cmd("Command1")->isHidden());
         QVERIFY(!s.cmd("Command4")->isEnabled());
     }
@@ -727,11 +695,11 @@ private slots:
         QFETCH(QString, sign);
         QFETCH(bool, isRight);
         Run run("Kelvora_rus");
-        Screen& s = openFromMenu(run, "Form9", "Image3");
+        Screen& s = testing::openCourseScreen(run, "Form9");
         QList<int> numbers(18, 5);
         numbers[0] = left; // Label1 and Label2: the pair at the apex, column 4
         numbers[1] = right;
-        scriptNumbers(run, numbers);
+        script(run, numbers);
         run.click("Form9", "Command1");
         for (int c = 0; c < 9; ++c)
             s.cbo(boardBox(c))->setText(c == 4 ? sign : "=");

@@ -8,81 +8,48 @@
 #include <QApplication>
 
 using namespace frame;
+using testing::addEditionRows;
+using testing::backOf;
+using testing::byEdition;
 using testing::courseEditions;
+using testing::numbered;
+using testing::openCourseScreen;
 using testing::Run;
-using testing::scriptNumbers;
+using testing::script;
 using testing::shown;
+using testing::texts;
 
 namespace {
 
-QString pick(const QString& edition, const QStringList& columns)
-{
-    return columns[courseEditions.indexOf(edition)];
-}
 QString again(const QString& e)
 {
-    return pick(e, {"&Tazeden", "&Qayta ishlash", "&Заново", "&Кайта iстеу"});
+    return byEdition(e, {"&Tazeden", "&Qayta ishlash", "&Заново", "&Кайта iстеу"});
 }
 QString back(const QString& e)
 {
-    return pick(e, {"&Yza", "&Orqaga", "&Назад", "&Кейiнге"});
+    return byEdition(e, {"&Yza", "&Orqaga", "&Назад", "&Кейiнге"});
 }
 QString check(const QString& e)
 {
-    return pick(e, {"&Barlamak", "&Tekshirish", "&Проверить", "&Тексеру"});
+    return byEdition(e, {"&Barlamak", "&Tekshirish", "&Проверить", "&Тексеру"});
 }
 QString rightSound(const QString& e)
 {
-    return "play " + pick(e, {"dogri.wav", "to'g'ri.wav", "правилно.wav", "duris.wav"});
+    return "play " + byEdition(e, {"dogri.wav", "to'g'ri.wav", "правилно.wav", "duris.wav"});
 }
 QString wrongSound(const QString& e)
 {
-    return "play " + pick(e, {"yalnis.wav", "noto'g'ri.wav", "неправилно.wav", "qate.wav"});
+    return "play " + byEdition(e, {"yalnis.wav", "noto'g'ri.wav", "неправилно.wav", "qate.wav"});
 }
 QString fillAll(const QString& e)
 {
-    return pick(e, {"Katakchalarni to'liq to'ltiring", "Katakchalarni to'liq to'ltiring", "Заполните ячейки полностью",
-                    "Ketekshelerdi toliq toltirin"});
-}
-
-// Walks from the start screen through the chapter menu's bar to a topic menu's picture.
-Screen& openFromMenu(Run& run, const QString& menuBar, const QString& menu, const QString& picture,
-                     const QString& screen)
-{
-    run.program->start();
-    run.click("Form38", "Command2");
-    run.click("Form36", menuBar);
-    run.click(menu, picture);
-    return run.screen(screen);
-}
-Screen& openCounting(Run& run, const QString& screen)
-{
-    return openFromMenu(run, "Image1", "Form35", screen == "Form11" ? "Image1" : "Image2", screen);
-}
-Screen& openOrdering(Run& run, const QString& screen)
-{
-    return openFromMenu(run, "Image2", "Form37",
-                        screen == "Form6"    ? "Image1"
-                        : screen == "Form13" ? "Image2"
-                                             : "Image3",
-                        screen);
-}
-
-QStringList texts(Screen& s, const QStringList& labels)
-{
-    QStringList t;
-    for (const QString& l : labels)
-        t << s.lbl(l)->text();
-    return t;
-}
-QColor backOf(Screen& s, const QString& box)
-{
-    return s.control(box)->palette().color(QPalette::Base);
+    return byEdition(e, {"Katakchalarni to'liq to'ltiring", "Katakchalarni to'liq to'ltiring",
+                         "Заполните ячейки полностью", "Ketekshelerdi toliq toltirin"});
 }
 
 QString countButton(int k)
 {
-    return QStringLiteral("Command%1").arg(k + 1);
+    return numbered("Command", k + 1);
 }
 bool countButtonsEnabled(Screen& s, bool enabled)
 {
@@ -100,7 +67,7 @@ const QStringList fixedRowsAnswers = {"2", "4", "6",  "8", "10", "2", "3", "4", 
 const QStringList form6Counters = {"Label15", "Label17", "Label19"};
 QString box(int i)
 {
-    return QStringLiteral("Combo%1").arg(i);
+    return numbered("Combo", i);
 }
 
 // Form13 and Form14: what box k holds, and its faces and cup.
@@ -110,15 +77,15 @@ int expected(const QString& screen, int k)
 }
 QString orderSad(const QString& screen, int k)
 {
-    return QStringLiteral("Image%1").arg(screen == "Form13" ? 2 * k : 2 * k - 1);
+    return numbered("Image", screen == "Form13" ? 2 * k : 2 * k - 1);
 }
 QString orderSmile(const QString& screen, int k)
 {
-    return QStringLiteral("Image%1").arg(screen == "Form13" ? 2 * k + 1 : 2 * k);
+    return numbered("Image", screen == "Form13" ? 2 * k + 1 : 2 * k);
 }
 QString orderCup(const QString& screen, int k)
 {
-    return QStringLiteral("Image%1").arg(screen == "Form13" ? 21 + k : 20 + k);
+    return numbered("Image", screen == "Form13" ? 21 + k : 20 + k);
 }
 const QStringList orderCounters = {"Label2", "Label4", "Label6"};
 // Fills every open box of the row right.
@@ -136,39 +103,34 @@ class CountingTest : public QObject {
 private slots:
     // ---------------------------------------------------------------- counting things
 
-    void countThings_data()
-    {
-        QTest::addColumn<QString>("edition");
-        for (const QString& e : courseEditions)
-            QTest::newRow(qPrintable(e)) << e;
-    }
+    void countThings_data() { addEditionRows(courseEditions); }
     void countThings()
     {
         QFETCH(QString, edition);
         Run run(edition);
-        Screen& s = openCounting(run, "Form11");
+        Screen& s = openCourseScreen(run, "Form11");
         QCOMPARE(s.window()->windowTitle(),
-                 pick(edition, {"Zatlar sany", "Narsalar soni", "Число предметов", "Заттар саны"}));
-        QCOMPARE(QStringList({s.cmd("Command12")->text(), s.cmd("Command13")->text(), s.cmd("Command14")->text(),
-                              s.cmd("Command1")->text()}),
-                 QStringList({pick(edition, {"B&aslamak", "&Boshlash", "Н&ачать", "&Бастау"}), again(edition),
-                              pick(edition, {"&Arassalamak", "&Tozalash", "&Очистить", "Ta&зaлaу"}), back(edition)}));
+                 byEdition(edition, {"Zatlar sany", "Narsalar soni", "Число предметов", "Заттар саны"}));
+        QCOMPARE(
+            texts(s, {"Command12", "Command13", "Command14", "Command1"}),
+            QStringList({byEdition(edition, {"B&aslamak", "&Boshlash", "Н&ачать", "&Бастау"}), again(edition),
+                         byEdition(edition, {"&Arassalamak", "&Tozalash", "&Очистить", "Ta&зaлaу"}), back(edition)}));
 
         // fresh: no picture, the buttons cannot be pressed, again waits under start
         for (int k = 1; k <= 14; ++k)
-            QVERIFY(!shown(s, QStringLiteral("Image%1").arg(k)));
+            QVERIFY(!shown(s, numbered("Image", k)));
         QVERIFY(countButtonsEnabled(s, false));
         run.click("Form11", countButton(3));
         QVERIFY(run.fakes.media.commands.isEmpty());
         QVERIFY(s.cmd("Command13")->isHidden());
 
         // start: one number, only its picture, kept where the pupil cannot read it
-        scriptNumbers(run, {7});
+        script(run, {7});
         run.click("Form11", "Command12");
         QCOMPARE(run.fakes.random.reseeds, 1);
         QCOMPARE(run.fakes.random.draws, 1);
         for (int k = 1; k <= 10; ++k)
-            QCOMPARE(shown(s, QStringLiteral("Image%1").arg(k)), k == 7);
+            QCOMPARE(shown(s, numbered("Image", k)), k == 7);
         QVERIFY(s.img("Image7")->pictureName().endsWith("course/things_7"));
         QCOMPARE(s.lbl("Label4")->text(), QString("7"));
         QVERIFY(s.lbl("Label4")->isHidden());
@@ -186,10 +148,10 @@ private slots:
         QCOMPARE(run.fakes.media.commands.size(), 1);
 
         // again without an answer counts nothing; a wrong button: eagle, sad face
-        scriptNumbers(run, {10, 10});
+        script(run, {10, 10});
         run.click("Form11", "Command13");
         for (int k = 11; k <= 14; ++k)
-            QVERIFY(!shown(s, QStringLiteral("Image%1").arg(k)));
+            QVERIFY(!shown(s, numbered("Image", k)));
         QVERIFY(countButtonsEnabled(s, true));
         run.click("Form11", "Command13");
         QCOMPARE(texts(s, form11Counters), QStringList({"1", "0", "1"}));
@@ -204,7 +166,7 @@ private slots:
         QCOMPARE(texts(s, form11Counters), QStringList({"", "", ""}));
         QVERIFY(shown(s, "Image13") && shown(s, "Image11"));
         QVERIFY(countButtonsEnabled(s, false));
-        scriptNumbers(run, {10});
+        script(run, {10});
         run.click("Form11", "Command13");
         run.click("Form11", countButton(10));
         QCOMPARE(texts(s, form11Counters), QStringList({"1", "0", "1"}));
@@ -224,11 +186,11 @@ private slots:
     void countButtons()
     {
         Run run("Kelvora_turkm");
-        Screen& s = openCounting(run, "Form11");
+        Screen& s = openCourseScreen(run, "Form11");
         run.click("Form11", "Command12");
         for (int n : {1, 10})
             for (int k = 1; k <= 10; ++k) {
-                scriptNumbers(run, {n});
+                script(run, {n});
                 run.click("Form11", "Command13");
                 run.click("Form11", countButton(k));
                 QCOMPARE(shown(s, "Image14"), k == n);
@@ -240,8 +202,8 @@ private slots:
     void countAtLimit()
     {
         Run run("Kelvora_qaz");
-        Screen& s = openCounting(run, "Form11");
-        scriptNumbers(run, {4});
+        Screen& s = openCourseScreen(run, "Form11");
+        script(run, {4});
         run.click("Form11", "Command12");
         exercise::answerCounts(*run.program).right = 32767;
         run.click("Form11", countButton(4));
@@ -251,36 +213,31 @@ private slots:
 
     // ---------------------------------------------------------------- choosing the group
 
-    void chooseGroup_data()
-    {
-        QTest::addColumn<QString>("edition");
-        for (const QString& e : courseEditions)
-            QTest::newRow(qPrintable(e)) << e;
-    }
+    void chooseGroup_data() { addEditionRows(courseEditions); }
     void chooseGroup()
     {
         QFETCH(QString, edition);
         Run run(edition);
-        Screen& s = openCounting(run, "Form28");
+        Screen& s = openCourseScreen(run, "Form28");
         QCOMPARE(s.window()->windowTitle(),
-                 pick(edition, {"Zatlar sany", "Narsalar soni", "Число предметов", "Заттар саны"}));
-        QCOMPARE(QStringList({s.cmd("Command2")->text(), s.cmd("Command1")->text(), s.cmd("Command13")->text()}),
-                 QStringList(
-                     {pick(edition, {"B&aslamak", "&Boslash", "Н&ачать", "&Бастау"}), again(edition), back(edition)}));
+                 byEdition(edition, {"Zatlar sany", "Narsalar soni", "Число предметов", "Заттар саны"}));
+        QCOMPARE(texts(s, {"Command2", "Command1", "Command13"}),
+                 QStringList({byEdition(edition, {"B&aslamak", "&Boslash", "Н&ачать", "&Бастау"}), again(edition),
+                              back(edition)}));
         QCOMPARE(s.cmd("Command2")->geometry(), s.cmd("Command1")->geometry());
 
         // before start a group click shows and plays nothing
         run.click("Form28", "Image13");
         for (int k = 1; k <= 10; ++k)
-            QVERIFY(!shown(s, QStringLiteral("Image%1").arg(k)));
+            QVERIFY(!shown(s, numbered("Image", k)));
         QVERIFY(!shown(s, "Image21") && !shown(s, "Image22"));
         QVERIFY(run.fakes.media.commands.isEmpty());
 
-        scriptNumbers(run, {10});
+        script(run, {10});
         run.click("Form28", "Command2");
         QVERIFY(s.cmd("Command2")->isHidden());
         for (int k = 1; k <= 10; ++k)
-            QCOMPARE(shown(s, QStringLiteral("Image%1").arg(k)), k == 10);
+            QCOMPARE(shown(s, numbered("Image", k)), k == 10);
         QCOMPARE(s.lbl("Label1")->text(), QString("10"));
 
         // each click judged afresh: right twice, then wrong replaces the chick with the eagle
@@ -295,7 +252,7 @@ private slots:
         QCOMPARE(exercise::answerCounts(*run.program).wrong, qint16(0));
 
         // again hides the verdict and shows the new numeral, which may be the same
-        scriptNumbers(run, {10});
+        script(run, {10});
         run.click("Form28", "Command1");
         QVERIFY(!shown(s, "Image21") && !shown(s, "Image22"));
         QVERIFY(shown(s, "Image10"));
@@ -305,17 +262,16 @@ private slots:
     void groupJudgement()
     {
         Run run("Kelvora_rus");
-        Screen& s = openCounting(run, "Form28");
+        Screen& s = openCourseScreen(run, "Form28");
         run.click("Form28", "Command2");
         for (int n = 1; n <= 10; ++n)
             for (int k = 1; k <= 10; ++k) {
-                scriptNumbers(run, {n});
+                script(run, {n});
                 run.click("Form28", "Command1");
-                run.click("Form28", QStringLiteral("Image%1").arg(10 + k));
+                run.click("Form28", numbered("Image", 10 + k));
                 QCOMPARE(shown(s, "Image21"), k == n);
-                QVERIFY(s.img(QStringLiteral("Image%1").arg(10 + k))
-                            ->pictureName()
-                            .endsWith(QStringLiteral("course/group_%1").arg(k)));
+                QVERIFY(
+                    s.img(numbered("Image", 10 + k))->pictureName().endsWith(QStringLiteral("course/group_%1").arg(k)));
             }
     }
 
@@ -334,13 +290,13 @@ private slots:
         QFETCH(QString, rightFor4);
         const bool counting = screen == "Form11";
         Run run("Kelvora_uzb");
-        Screen& s = openCounting(run, screen);
+        Screen& s = openCourseScreen(run, screen);
         for (int visit = 2; visit <= 3; ++visit) {
             run.click(screen, counting ? "Command1" : "Command13"); // back
             run.settle();
             run.click("Form35", counting ? "Image1" : "Image2");
         }
-        scriptNumbers(run, {4});
+        script(run, {4});
         run.click(screen, counting ? "Command12" : "Command2"); // start
         run.click(screen, rightFor4);
         if (counting)
@@ -350,20 +306,15 @@ private slots:
 
     // ---------------------------------------------------------------- the fixed rows
 
-    void fixedRows_data()
-    {
-        QTest::addColumn<QString>("edition");
-        for (const QString& e : courseEditions)
-            QTest::newRow(qPrintable(e)) << e;
-    }
+    void fixedRows_data() { addEditionRows(courseEditions); }
     void fixedRows()
     {
         QFETCH(QString, edition);
         Run run(edition);
-        Screen& s = openOrdering(run, "Form6");
+        Screen& s = openCourseScreen(run, "Form6");
         QCOMPARE(s.window()->windowTitle(),
-                 pick(edition, {"Sonlarni tartiblash", "Sonlarni tartiblash", "Сортировка чисел", "Сандар ретi"}));
-        QCOMPARE(QStringList({s.cmd("Command1")->text(), s.cmd("Command2")->text(), s.cmd("Command13")->text()}),
+                 byEdition(edition, {"Sonlarni tartiblash", "Sonlarni tartiblash", "Сортировка чисел", "Сандар ретi"}));
+        QCOMPARE(texts(s, {"Command1", "Command2", "Command13"}),
                  QStringList({check(edition), again(edition), back(edition)}));
 
         // the rows stand from the start: check works at once and asks for every gap
@@ -374,15 +325,14 @@ private slots:
         run.click("Form6", "Command1");
         QCOMPARE(run.fakes.messages.texts, QStringList({fillAll(edition), fillAll(edition)}));
         for (int k = 1; k <= 36; ++k)
-            QVERIFY(!shown(s, QStringLiteral("Image%1").arg(k)));
+            QVERIFY(!shown(s, numbered("Image", k)));
         QCOMPARE(texts(s, form6Counters), QStringList({"", "", ""}));
 
         // all eighteen right
         s.cbo(box(18))->setText("2");
         run.click("Form6", "Command1");
         for (int i = 1; i <= 18; ++i) {
-            QVERIFY(shown(s, QStringLiteral("Image%1").arg(2 * i)) &&
-                    !shown(s, QStringLiteral("Image%1").arg(2 * i - 1)));
+            QVERIFY(shown(s, numbered("Image", 2 * i)) && !shown(s, numbered("Image", 2 * i - 1)));
             QCOMPARE(backOf(s, box(i)), bgr(0x00C0FFFF));
         }
         QCOMPARE(texts(s, form6Counters), QStringList({"18", "0", "18"}));
@@ -394,7 +344,7 @@ private slots:
         for (int i = 1; i <= 18; ++i)
             QCOMPARE(s.cbo(box(i))->text(), QString());
         for (int k = 1; k <= 36; ++k)
-            QVERIFY(!shown(s, QStringLiteral("Image%1").arg(k)));
+            QVERIFY(!shown(s, numbered("Image", k)));
         QCOMPARE(texts(s, form6Counters), QStringList({"", "", ""}));
         QVERIFY(s.cmd("Command1")->isEnabled());
         for (int i = 1; i <= 18; ++i)
@@ -426,12 +376,12 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, right);
         Run run("Kelvora_turkm");
-        Screen& s = openOrdering(run, "Form6");
+        Screen& s = openCourseScreen(run, "Form6");
         for (int i = 1; i <= 18; ++i)
             s.cbo(box(i))->setText(i == gap ? text : fixedRowsAnswers[i - 1]);
         run.click("Form6", "Command1");
-        QCOMPARE(shown(s, QStringLiteral("Image%1").arg(2 * gap)), right);
-        QCOMPARE(shown(s, QStringLiteral("Image%1").arg(2 * gap - 1)), !right);
+        QCOMPARE(shown(s, numbered("Image", 2 * gap)), right);
+        QCOMPARE(shown(s, numbered("Image", 2 * gap - 1)), !right);
         QCOMPARE(backOf(s, box(gap)), right ? bgr(0x00C0FFFF) : bgr(0x000000FF));
         QCOMPARE(texts(s, form6Counters), right ? QStringList({"18", "0", "18"}) : QStringList({"17", "1", "18"}));
     }
@@ -451,19 +401,18 @@ private slots:
         QFETCH(QString, edition);
         QFETCH(QString, screen);
         Run run(edition);
-        Screen& s = openOrdering(run, screen);
+        Screen& s = openCourseScreen(run, screen);
         QCOMPARE(s.window()->windowTitle(),
-                 pick(edition, {"Sonlarni tartiblash", "Sonlarni tartiblash", "Сортировка чисел", "Сандар ретi"}));
-        QCOMPARE(QStringList({s.cmd("Command3")->text(), s.cmd("Command2")->text(), s.cmd("Command1")->text(),
-                              s.cmd("Command13")->text()}),
-                 QStringList({pick(edition, {"B&aslamak", "&Boshlash", "Н&ачать", "&Бастау"}), again(edition),
+                 byEdition(edition, {"Sonlarni tartiblash", "Sonlarni tartiblash", "Сортировка чисел", "Сандар ретi"}));
+        QCOMPARE(texts(s, {"Command3", "Command2", "Command1", "Command13"}),
+                 QStringList({byEdition(edition, {"B&aslamak", "&Boshlash", "Н&ачать", "&Бастау"}), again(edition),
                               check(edition), back(edition)}));
         QVERIFY(!s.cmd("Command1")->isEnabled());
         QCOMPARE(s.cbo(box(1))->itemText(0), screen == "Form13" ? QString(" 1") : QString("1"));
 
         // four draws that hit boxes 3, 3, 8 and 1: three given cells, seven open boxes
         QVERIFY(QTest::qWaitForWindowActive(s.window()));
-        scriptNumbers(run, {3, 3, 8, 1});
+        script(run, {3, 3, 8, 1});
         run.click(screen, "Command3");
         QCOMPARE(run.fakes.random.draws, 4);
         QVERIFY(s.cmd("Command3")->isHidden());
@@ -493,7 +442,7 @@ private slots:
         QVERIFY(run.fakes.media.commands.isEmpty());
 
         // again: every box open and white, the feedback gone, the counts kept until the next check
-        scriptNumbers(run, {10, 10, 10, 10});
+        script(run, {10, 10, 10, 10});
         run.click(screen, "Command2");
         for (int k = 1; k <= 10; ++k) {
             QCOMPARE(s.cbo(box(k))->isEnabled(), k != 10);
@@ -559,8 +508,8 @@ private slots:
         QFETCH(bool, right);
         const int k = screen == "Form13" ? 7 : 1;
         Run run("Kelvora_uzb");
-        Screen& s = openOrdering(run, screen);
-        scriptNumbers(run, {2, 2, 2, 2});
+        Screen& s = openCourseScreen(run, screen);
+        script(run, {2, 2, 2, 2});
         run.click(screen, "Command3");
         fillOrderRow(s);
         s.cbo(box(k))->setText(text);
@@ -576,7 +525,7 @@ private slots:
     void givenCells()
     {
         Run run("Kelvora_rus");
-        Screen& s = openOrdering(run, "Form14");
+        Screen& s = openCourseScreen(run, "Form14");
         run.click("Form14", "Command3");
         QSet<int> counts;
         for (int i = 0; i < 500; ++i) {

@@ -4,23 +4,14 @@
 #include <QApplication>
 
 using namespace frame;
+using testing::addEditionRows;
+using testing::courseEditions;
 using testing::Run;
-
-namespace {
-const QStringList courseEditions = {"Kelvora_turkm", "Kelvora_uzb", "Kelvora_rus", "Kelvora_qaz"};
-
-void addEditionRows()
-{
-    QTest::addColumn<QString>("edition");
-    for (const QString& e : courseEditions)
-        QTest::newRow(qPrintable(e)) << e;
-}
-} // namespace
 
 class CourseShellTest : public QObject {
     Q_OBJECT
 private slots:
-    void opensOnStartScreenWithFocusOnStart_data() { addEditionRows(); }
+    void opensOnStartScreenWithFocusOnStart_data() { addEditionRows(courseEditions); }
     void opensOnStartScreenWithFocusOnStart()
     {
         QFETCH(QString, edition);
@@ -46,7 +37,7 @@ private slots:
         }
     }
 
-    void navigation_data() { addEditionRows(); }
+    void navigation_data() { addEditionRows(courseEditions); }
     void navigation()
     {
         QFETCH(QString, edition);
@@ -215,12 +206,12 @@ private slots:
     {
         Run run("Kelvora_qaz");
         run.program->start();
-        QCOMPARE(testing::textOf(run.screen("Form38").control("Command2")), QString("&Бастау"));
-        QCOMPARE(testing::textOf(run.screen("Form38").control("Command1")), QString("&Кейiнге"));
+        QCOMPARE(testing::text(run.screen("Form38"), "Command2"), QString("&Бастау"));
+        QCOMPARE(testing::text(run.screen("Form38"), "Command1"), QString("&Кейiнге"));
         run.click("Form38", "Command2");
         run.click("Form36", "Image5");
         QCOMPARE(run.screen("Form33").window()->windowTitle(), QString("Азайту"));
-        QCOMPARE(testing::textOf(run.screen("Form33").control("Command1")), QString("&Кейiнге"));
+        QCOMPARE(testing::text(run.screen("Form33"), "Command1"), QString("&Кейiнге"));
     }
 };
 

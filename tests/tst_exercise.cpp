@@ -8,7 +8,11 @@
 #include <cmath>
 
 using namespace frame;
+using testing::courseEditions;
+using testing::openCourseScreen;
 using testing::Run;
+using testing::script;
+using testing::shown;
 
 namespace {
 
@@ -53,14 +57,6 @@ EditionTexts textsOf(const QString& edition)
         "dogri.wav", "yalnis.wav"};
 }
 
-const QStringList courseEditions = {"Kelvora_turkm", "Kelvora_uzb", "Kelvora_rus", "Kelvora_qaz"};
-
-// The picture of the addition menu that opens each screen.
-QString menuPicture(const QString& screen)
-{
-    return screen == "Form18" ? "Image1" : screen == "Form19" ? "Image2" : "Image3";
-}
-
 // The answer the screen expects, from the numbers it shows.
 int expectedAnswer(Screen& s)
 {
@@ -71,33 +67,12 @@ int expectedAnswer(Screen& s)
 // The digit key that writes n.
 QString keyFor(int n)
 {
-    return n == 10 ? "Command15" : QStringLiteral("Command%1").arg(3 + n);
-}
-
-// A fraction that NumberDraw turns into n.
-float fractionFor(int n)
-{
-    return (n - 1) / 10.0f + 0.05f;
-}
-
-bool shown(Screen& s, const QString& c)
-{
-    return !s.control(c)->isHidden();
-}
-
-// Walks from the start screen to the screen through the chapter menu and the addition menu.
-Screen& openFromMenu(Run& run, const QString& screen)
-{
-    run.program->start();
-    run.click("Form38", "Command2");
-    run.click("Form36", "Image4");
-    run.click("Form29", menuPicture(screen));
-    return run.screen(screen);
+    return n == 10 ? "Command15" : testing::numbered("Command", 3 + n);
 }
 
 QStringList counterTexts(Screen& s)
 {
-    return {s.lbl("Label6")->text(), s.lbl("Label8")->text(), s.lbl("Label10")->text()};
+    return testing::texts(s, {"Label6", "Label8", "Label10"});
 }
 
 } // namespace
@@ -141,8 +116,8 @@ private slots:
     void missingAddendDraw()
     {
         Run run("Kelvora_turkm");
-        Screen& s = openFromMenu(run, "Form4");
-        run.fakes.random.script = {fractionFor(5), fractionFor(2), fractionFor(3), fractionFor(8)};
+        Screen& s = openCourseScreen(run, "Form4");
+        script(run, {5, 2, 3, 8});
         const int reseeds = run.fakes.random.reseeds;
         run.click("Form4", "Command14");
         QCOMPARE(run.fakes.random.reseeds, reseeds + 1);
@@ -150,7 +125,7 @@ private slots:
         QCOMPARE(s.lbl("Label1")->text(), QString("5"));
         QCOMPARE(s.lbl("Label4")->text(), QString("8"));
         for (int k = 1; k <= 20; ++k)
-            QCOMPARE(shown(s, QStringLiteral("Image%1").arg(k)), k == 5 || k == 18);
+            QCOMPARE(shown(s, testing::numbered("Image", k)), k == 5 || k == 18);
         QVERIFY(shown(s, "Image21"));
         QVERIFY(s.cmd("Command14")->isHidden());
         QVERIFY(s.cmd("Command1")->isEnabled());
@@ -160,7 +135,7 @@ private slots:
     void twinDraws_data()
     {
         QTest::addColumn<QString>("screen");
-        QTest::addColumn<QList<int>>("script");
+        QTest::addColumn<QList<int>>("numbers");
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::newRow("Form18 sum above 10") << "Form18" << QList<int>{8, 5, 3, 7} << "3"
@@ -175,15 +150,14 @@ private slots:
     void twinDraws()
     {
         QFETCH(QString, screen);
-        QFETCH(QList<int>, script);
+        QFETCH(QList<int>, numbers);
         QFETCH(QString, a);
         QFETCH(QString, b);
         Run run("Kelvora_turkm");
-        Screen& s = openFromMenu(run, screen);
-        for (int n : script)
-            run.fakes.random.script.push_back(fractionFor(n));
+        Screen& s = openCourseScreen(run, screen);
+        script(run, numbers);
         run.click(screen, "Command14");
-        QCOMPARE(run.fakes.random.draws, script.size());
+        QCOMPARE(run.fakes.random.draws, numbers.size());
         QCOMPARE(run.fakes.random.reseeds, 1);
         QCOMPARE(s.lbl("Label1")->text(), a);
         QCOMPARE(s.lbl("Label4")->text(), b);
@@ -201,7 +175,7 @@ private slots:
     {
         QFETCH(QString, screen);
         Run run("Kelvora_turkm");
-        Screen& s = openFromMenu(run, screen);
+        Screen& s = openCourseScreen(run, screen);
         run.click(screen, "Command14");
         QSet<int> answers;
         for (int i = 0; i < 2000; ++i) {
@@ -229,7 +203,7 @@ private slots:
         QFETCH(QString, screen);
         const EditionTexts t = textsOf(edition);
         Run run(edition);
-        Screen& s = openFromMenu(run, screen);
+        Screen& s = openCourseScreen(run, screen);
         QCOMPARE(run.visible(), &s);
         QStringList expected{"Form29", "Form36", screen};
         expected.sort();
@@ -305,7 +279,7 @@ private slots:
         run.settle();
         QCOMPARE(run.visible()->name(), QString("Form29"));
         QCOMPARE(run.loadedNames(), QStringList({"Form29", "Form36"}));
-        run.click("Form29", menuPicture(screen));
+        run.click("Form29", testing::courseRoad(screen).picture);
         QCOMPARE(run.visible(), &s);
         QCOMPARE(counterTexts(s), QStringList({"", "", ""}));
         QVERIFY(!s.cmd("Command14")->isHidden());
@@ -332,8 +306,8 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, right);
         Run run("Kelvora_rus");
-        Screen& s = openFromMenu(run, "Form19");
-        run.fakes.random.script = {fractionFor(4), fractionFor(4)};
+        Screen& s = openCourseScreen(run, "Form19");
+        script(run, {4, 4});
         run.click("Form19", "Command14");
         s.txt("Text1")->setText(answer);
         run.click("Form19", "Command1");
@@ -346,8 +320,8 @@ private slots:
     void typedNumberWithLetters()
     {
         Run run("Kelvora_uzb");
-        Screen& s = openFromMenu(run, "Form18");
-        run.fakes.random.script = {fractionFor(3), fractionFor(4)};
+        Screen& s = openCourseScreen(run, "Form18");
+        script(run, {3, 4});
         run.click("Form18", "Command14");
         s.txt("Text1")->setText("7 olma");
         run.click("Form18", "Command1");
@@ -359,7 +333,7 @@ private slots:
     void counterAtLimit()
     {
         Run run("Kelvora_qaz");
-        Screen& s = openFromMenu(run, "Form4");
+        Screen& s = openCourseScreen(run, "Form4");
         run.click("Form4", "Command14");
         exercise::answerCounts(*run.program).right = 32767;
         exercise::answerCounts(*run.program).wrong = 2;
@@ -377,7 +351,7 @@ private slots:
     void keyboard()
     {
         Run run("Kelvora_turkm");
-        Screen& s = openFromMenu(run, "Form4");
+        Screen& s = openCourseScreen(run, "Form4");
         QVERIFY(QTest::qWaitForWindowActive(s.window()));
         QCOMPARE(QApplication::focusWidget(), s.control("Text1"));
         QTest::keyClicks(s.txt("Text1"), "3");
@@ -402,7 +376,7 @@ private slots:
     {
         QFETCH(QString, screen);
         Run run("Kelvora_turkm");
-        Screen& s = openFromMenu(run, screen);
+        Screen& s = openCourseScreen(run, screen);
         QVERIFY(QTest::qWaitForWindowActive(s.window()));
         run.click(screen, "Command14");
         QVERIFY(s.cmd("Command14")->isHidden());
@@ -428,7 +402,7 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(QString, focus);
         Run run("Kelvora_turkm");
-        Screen& s = openFromMenu(run, screen);
+        Screen& s = openCourseScreen(run, screen);
         QVERIFY(QTest::qWaitForWindowActive(s.window()));
         QCOMPARE(QApplication::focusWidget(), s.control(focus));
     }

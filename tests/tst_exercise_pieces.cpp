@@ -4,7 +4,9 @@
 #include "exercise_screen.h"
 
 using namespace frame;
+using testing::backOf;
 using testing::Run;
+using testing::shown;
 
 namespace {
 
@@ -86,15 +88,6 @@ class Sheet : public exercise::MultiBoxScreen {
 };
 REGISTER_SCREEN("exercise-test", Sheet);
 
-bool shown(Screen& s, const QString& c)
-{
-    return !s.control(c)->isHidden();
-}
-QColor back(Screen& s, const QString& c)
-{
-    return s.control(c)->palette().color(QPalette::Base);
-}
-
 } // namespace
 
 class ExercisePiecesTest : public QObject {
@@ -109,7 +102,7 @@ private slots:
         for (const char* hidden : {"Image1", "Image2", "Image3", "Image4", "Image5", "Label11", "Label12", "Label13"})
             QVERIFY(!shown(s, hidden));
 
-        run.fakes.random.script = {0.15f, 0.25f, 0.45f, 0.35f}; // 2 + 3, 5 + 4
+        testing::script(run, {2, 3, 5, 4}); // 2 + 3, 5 + 4
         run.click("Sheet", "Command14");
         QVERIFY(s.cmd("Command14")->isHidden());
         QCOMPARE(run.fakes.random.reseeds, 1);
@@ -128,8 +121,8 @@ private slots:
         run.click("Sheet", "Command1");
         QVERIFY(shown(s, "Image1") && !shown(s, "Image2"));
         QVERIFY(shown(s, "Image4") && !shown(s, "Image3"));
-        QCOMPARE(back(s, "Combo1"), QColor(255, 255, 0));
-        QCOMPARE(back(s, "Combo2"), QColor(255, 0, 0));
+        QCOMPARE(backOf(s, "Combo1"), QColor(255, 255, 0));
+        QCOMPARE(backOf(s, "Combo2"), QColor(255, 0, 0));
         QVERIFY(shown(s, "Label11") && !shown(s, "Label12") && shown(s, "Label13"));
         QCOMPARE(s.lbl("Label13")->text(), QString("9"));
         QVERIFY(!shown(s, "Image5"));
@@ -139,10 +132,10 @@ private slots:
         QVERIFY(!s.cmd("Command1")->isEnabled());
 
         // again: feedback and colours gone, counts kept; both right earns the cup
-        run.fakes.random.script = {0.05f, 0.05f, 0.95f, 0.95f}; // 1 + 1, 10 + 10
+        testing::script(run, {1, 1, 10, 10}); // 1 + 1, 10 + 10
         run.click("Sheet", "Command2");
         QVERIFY(!shown(s, "Image1") && !shown(s, "Image4") && !shown(s, "Label11") && !shown(s, "Label13"));
-        QCOMPARE(back(s, "Combo2"), QColor(255, 255, 255));
+        QCOMPARE(backOf(s, "Combo2"), QColor(255, 255, 255));
         QCOMPARE(s.cbo("Combo1")->text(), QString());
         s.cbo("Combo1")->setText("2");
         s.cbo("Combo2")->setText(" 2 0");

@@ -10,46 +10,19 @@
 #include <limits>
 
 using namespace frame;
+using testing::backOf;
+using testing::fractionForZeroToNine;
+using testing::numbered;
+using testing::put;
+using testing::puzzleEditions;
 using testing::Run;
+using testing::script;
+using testing::shown;
+using testing::text;
 
 namespace {
 
-// The fraction that draws v as a number from 1 to 10, and from 0 to 9.
-float oneToTen(int v)
-{
-    return (v - 1) / 10.0f + 0.05f;
-}
-float zeroToNine(int v)
-{
-    return v / 10.0f + 0.05f;
-}
-
-template <class F>
-void script(FakePlatform& fakes, std::initializer_list<int> values, F fraction)
-{
-    for (int v : values)
-        fakes.random.script.push_back(fraction(v));
-}
-
-const QStringList puzzleEditions = {"Zumbakor_turkm", "Zumbakor_qq", "Zumbakor_qaz", "Zumbakor_rus"};
 const QStringList sheets = {"Form19", "Form23", "Form24", "Form25"};
-
-QString n(const char* stem, int i)
-{
-    return QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(i);
-}
-bool shown(Screen& s, const QString& c)
-{
-    return !s.control(c)->isHidden();
-}
-QString text(Screen& s, const QString& c)
-{
-    return testing::textOf(s.control(c));
-}
-void type(Screen& s, const QString& box, const QString& t)
-{
-    s.cbo(box)->setText(t);
-}
 
 // Opens a screen from the gymnastics menu, as a pupil does.
 Screen& open(Run& run, const QString& screen)
@@ -67,7 +40,7 @@ Screen& open(Run& run, const QString& screen)
 
 // A draw that every group passes at once: A 3 4, B 2 5, C 1 4, D 6 3, E 4 4, F 8 8 2 9,
 // G 3 3 6, H 2 2 7; and the rows' right and wrong answers on it.
-const std::initializer_list<int> knownSheet = {3, 4, 2, 5, 1, 4, 6, 3, 4, 4, 8, 8, 2, 9, 3, 3, 6, 2, 2, 7};
+const QList<int> knownSheet = {3, 4, 2, 5, 1, 4, 6, 3, 4, 4, 8, 8, 2, 9, 3, 3, 6, 2, 2, 7};
 const QStringList rightAnswers = {"7", "3", "3", "3", "8", "0", "<", "=", "<"};
 const QStringList wrongAnswers = {"8", "4", "4", "4", "9", "1", ">", "<", ">"};
 
@@ -75,34 +48,34 @@ const QStringList wrongAnswers = {"8", "4", "4", "4", "9", "1", ">", "<", ">"};
 QString tick(int r)
 {
     static const int ticks[9] = {11, 13, 15, 17, 19, 20, 22, 24, 27};
-    return n("Image", ticks[r - 1]);
+    return numbered("Image", ticks[r - 1]);
 }
 QString question(int r)
 {
     static const int questions[9] = {12, 14, 16, 18, 21, 23, 25, 26, 28};
-    return n("Image", questions[r - 1]);
+    return numbered("Image", questions[r - 1]);
 }
 // What a right row r uncovers on each sheet, and what it takes away (the autumn apple on the
 // branch).
 QString reward(const QString& sheet, int r)
 {
     if (sheet == "Form19")
-        return n("Image", r == 8 ? 10 : r == 9 ? 9 : r + 1);
+        return numbered("Image", r == 8 ? 10 : r == 9 ? 9 : r + 1);
     if (sheet == "Form23")
-        return n("Image", r + 1);
+        return numbered("Image", r + 1);
     if (sheet == "Form24")
-        return n("Image", 28 + r);
-    return n("Image", 37 + r);
+        return numbered("Image", 28 + r);
+    return numbered("Image", 37 + r);
 }
 QString counterpart(const QString& sheet, int r)
 {
-    return sheet == "Form25" ? n("Image", 28 + r) : QString();
+    return sheet == "Form25" ? numbered("Image", 28 + r) : QString();
 }
 
 Screen& drawnSheet(Run& run, const QString& sheet)
 {
     Screen& s = open(run, sheet);
-    script(run.fakes, knownSheet, oneToTen);
+    script(run, knownSheet);
     run.click(sheet, "Command1");
     return s;
 }
@@ -131,7 +104,7 @@ QList<int> sheetNumbers(Screen& s)
 {
     QList<int> numbers;
     for (int l = 10; l <= 29; ++l)
-        numbers << text(s, n("Label", l)).toInt();
+        numbers << text(s, numbered("Label", l)).toInt();
     return numbers;
 }
 
@@ -146,13 +119,13 @@ private slots:
     {
         FakePlatform fakes;
         const Platform platform = fakes.platform();
-        script(fakes, {4, 1, 0, 0, /**/ 2, 0, 1, 1, /**/ 2, 1, 2, 1, /**/ 1, 0}, zeroToNine);
+        script(fakes, {4, 1, 0, 0, /**/ 2, 0, 1, 1, /**/ 2, 1, 2, 1, /**/ 1, 0}, fractionForZeroToNine);
         exercise::NumberDraw draw(platform);
         const puzzle::gym::PyramidBase b = puzzle::gym::drawPyramidBase(draw);
         QCOMPARE(QList<int>({b.a, b.b, b.c, b.d}), QList<int>({2, 1, 1, 0}));
         QCOMPARE(fakes.random.draws, 14);
 
-        script(fakes, {3, 3, 0, 0, /**/ 1, 1, 0, 0, /**/ 2, 2, 0, 1}, zeroToNine);
+        script(fakes, {3, 3, 0, 0, /**/ 1, 1, 0, 0, /**/ 2, 2, 0, 1}, fractionForZeroToNine);
         const puzzle::gym::PyramidBase c = puzzle::gym::drawPyramidBase(draw);
         QCOMPARE(QList<int>({c.a, c.b, c.c, c.d}), QList<int>({2, 2, 0, 1}));
 
@@ -199,7 +172,7 @@ private slots:
         FakePlatform fakes;
         const Platform platform = fakes.platform();
         exercise::NumberDraw draw(platform);
-        script(fakes, {7, /**/ 5, 1, 1, 9, 3, 4, 6, /**/ 5, 2, 1, 9, 3, 7, 3, 4, 5, 6}, oneToTen);
+        script(fakes, {7, /**/ 5, 1, 1, 9, 3, 4, 6, /**/ 5, 2, 1, 9, 3, 7, 3, 4, 5, 6});
         const puzzle::gym::ExtraTask t = puzzle::gym::drawExtraTask(draw);
         QCOMPARE(t.parity, 7);
         QCOMPARE(QList<int>(t.numbers.begin(), t.numbers.end()), QList<int>({5, 1, 9, 3, 7}));
@@ -258,7 +231,7 @@ private slots:
         FakePlatform fakes;
         const Platform platform = fakes.platform();
         exercise::NumberDraw draw(platform);
-        script(fakes, {7, 3, /**/ 3, 9, 4}, oneToTen);
+        script(fakes, {7, 3, /**/ 3, 9, 4});
         const puzzle::gym::HandCounts h = puzzle::gym::drawHands(draw);
         QCOMPARE(h.left, 3);
         QCOMPARE(h.right, 4);
@@ -461,18 +434,18 @@ private slots:
         Screen& s = open(run, screen);
         QVERIFY(!s.cmd("Command2")->isEnabled());
         for (int l = 10; l <= 29; ++l)
-            QVERIFY(text(s, n("Label", l)).isEmpty());
+            QVERIFY(text(s, numbered("Label", l)).isEmpty());
         for (int r = 1; r <= 9; ++r) {
-            QVERIFY(text(s, n("Combo", r)).isEmpty());
-            QCOMPARE(text(s, n("Label", 29 + r)), QString::number(r));
+            QVERIFY(text(s, numbered("Combo", r)).isEmpty());
+            QCOMPARE(text(s, numbered("Label", 29 + r)), QString::number(r));
         }
         verifyUnjudged(s);
         if (screen == "Form19")
             for (int r = 1; r <= 9; ++r) // the outline carries the part numbers
-                QVERIFY(shown(s, n("Label", r)) && text(s, n("Label", r)) == QString::number(r));
+                QVERIFY(shown(s, numbered("Label", r)) && text(s, numbered("Label", r)) == QString::number(r));
         if (screen == "Form24" || screen == "Form25") // the branch in full leaf
             for (int r = 1; r <= 9; ++r)
-                QVERIFY(shown(s, n("Image", r + 1)));
+                QVERIFY(shown(s, numbered("Image", r + 1)));
     }
 
     // The draw in eight groups: a rejected group and every later one are drawn again, the
@@ -502,8 +475,7 @@ private slots:
         QFETCH(QList<int>, numbers);
         Run run("Zumbakor_qq");
         Screen& s = open(run, "Form24");
-        for (int v : fractions)
-            run.fakes.random.script.push_back(oneToTen(v));
+        script(run, fractions);
         run.click("Form24", "Command1");
         QCOMPARE(sheetNumbers(s), numbers);
         QCOMPARE(run.fakes.random.draws, fractions.size());
@@ -551,12 +523,12 @@ private slots:
         Run run(edition);
         Screen& s = drawnSheet(run, screen);
         for (int r = 1; r <= 9; ++r)
-            type(s, n("Combo", r), right[r - 1] ? rightAnswers[r - 1] : wrongAnswers[r - 1]);
+            put(s, numbered("Combo", r), right[r - 1] ? rightAnswers[r - 1] : wrongAnswers[r - 1]);
         run.click(screen, "Command2");
         for (int r = 1; r <= 9; ++r) {
             verifyRow(s, r, right[r - 1]);
             if (screen == "Form19") // the part numbers stay
-                QVERIFY(shown(s, n("Label", r)));
+                QVERIFY(shown(s, numbered("Label", r)));
         }
         QVERIFY(!s.cmd("Command2")->isEnabled());
         QVERIFY(run.fakes.messages.texts.isEmpty());
@@ -566,7 +538,7 @@ private slots:
         run.click(screen, "Command1");
         verifyUnjudged(s);
         for (int r = 1; r <= 9; ++r)
-            QVERIFY(text(s, n("Combo", r)).isEmpty());
+            QVERIFY(text(s, numbered("Combo", r)).isEmpty());
         QVERIFY(s.cmd("Command2")->isEnabled());
     }
 
@@ -577,15 +549,15 @@ private slots:
         Run run("Zumbakor_qaz");
         Screen& s = drawnSheet(run, "Form25");
         for (int r = 1; r <= 9; ++r)
-            type(s, n("Combo", r), rightAnswers[r - 1]);
-        type(s, "Combo8", "");
+            put(s, numbered("Combo", r), rightAnswers[r - 1]);
+        put(s, "Combo8", "");
         run.click("Form25", "Command2");
         verifyUnjudged(s);
         QVERIFY(s.cmd("Command2")->isEnabled());
         QVERIFY(run.fakes.messages.texts.isEmpty());
 
-        type(s, "Combo8", "=");
-        type(s, "Combo6", " "); // row 6 expects 0
+        put(s, "Combo8", "=");
+        put(s, "Combo6", " "); // row 6 expects 0
         run.click("Form25", "Command2");
         verifyRow(s, 6, false);
         for (int r : {1, 2, 3, 4, 5, 7, 8, 9})
@@ -623,8 +595,8 @@ private slots:
         Run run("Zumbakor_turkm");
         Screen& s = drawnSheet(run, "Form23");
         for (int r = 1; r <= 9; ++r)
-            type(s, n("Combo", r), rightAnswers[r - 1]);
-        type(s, n("Combo", row), typed);
+            put(s, numbered("Combo", r), rightAnswers[r - 1]);
+        put(s, numbered("Combo", row), typed);
         run.click("Form23", "Command2");
         verifyRow(s, row, right);
     }
@@ -654,7 +626,7 @@ private slots:
         Run run("Zumbakor_turkm");
         Screen& s = drawnSheet(run, "Form25");
         for (int r = 1; r <= 9; ++r)
-            type(s, n("Combo", r), rightAnswers[r - 1]);
+            put(s, numbered("Combo", r), rightAnswers[r - 1]);
         run.click("Form25", "Command2");
         run.click("Form25", "Command3");
         run.settle();
@@ -688,11 +660,11 @@ private slots:
         Screen& s = open(run, "Form20");
         QVERIFY(!shown(s, "Image1"));
         for (int k = 1; k <= 8; ++k)
-            type(s, n("Combo", k), boxes[k - 1]);
+            put(s, numbered("Combo", k), boxes[k - 1]);
         run.click("Form20", "Command2");
         for (int k = 1; k <= 8; ++k) {
-            QVERIFY(shown(s, n("Image", 2 * k + 1)) == right[k - 1]); // tick
-            QVERIFY(shown(s, n("Image", 2 * k)) == !right[k - 1]);    // question mark
+            QVERIFY(shown(s, numbered("Image", 2 * k + 1)) == right[k - 1]); // tick
+            QVERIFY(shown(s, numbered("Image", 2 * k)) == !right[k - 1]);    // question mark
         }
         QCOMPARE(shown(s, "Image1"), cup);
         QVERIFY(s.cmd("Command2")->isEnabled());
@@ -706,21 +678,21 @@ private slots:
         Screen& s = open(run, "Form20");
         const QStringList right = {"3", "5", "7", "9", "4", "6", "8", "10"};
         for (int k = 2; k <= 8; ++k)
-            type(s, n("Combo", k), right[k - 1]);
+            put(s, numbered("Combo", k), right[k - 1]);
         run.click("Form20", "Command2");
         for (int i = 1; i <= 17; ++i)
-            QVERIFY(!shown(s, n("Image", i)));
-        type(s, "Combo1", "2");
+            QVERIFY(!shown(s, numbered("Image", i)));
+        put(s, "Combo1", "2");
         run.click("Form20", "Command2");
         QVERIFY(shown(s, "Image2") && !shown(s, "Image3") && !shown(s, "Image1"));
-        type(s, "Combo1", "3");
+        put(s, "Combo1", "3");
         run.click("Form20", "Command2");
         QVERIFY(shown(s, "Image3") && !shown(s, "Image2") && shown(s, "Image1"));
         run.click("Form20", "Command1");
         for (int i = 1; i <= 17; ++i)
-            QVERIFY(!shown(s, n("Image", i)));
+            QVERIFY(!shown(s, numbered("Image", i)));
         for (int k = 1; k <= 8; ++k)
-            QVERIFY(text(s, n("Combo", k)).isEmpty());
+            QVERIFY(text(s, numbered("Combo", k)).isEmpty());
         QCOMPARE(text(s, "Label1"), QString("1"));
         QCOMPARE(text(s, "Label2"), QString("2"));
     }
@@ -754,19 +726,17 @@ private slots:
         QFETCH(QList<bool>, green);
         Run run("Zumbakor_qq");
         Screen& s = open(run, "Form21");
-        for (int v : base)
-            run.fakes.random.script.push_back(zeroToNine(v));
+        script(run, base, fractionForZeroToNine);
         run.click("Form21", "Command1");
         for (int k = 1; k <= 4; ++k)
-            QCOMPARE(text(s, n("Label", k)), QString::number(base[k - 1]));
+            QCOMPARE(text(s, numbered("Label", k)), QString::number(base[k - 1]));
         for (int k = 1; k <= 6; ++k)
-            type(s, n("Combo", k), boxes[k - 1]);
+            put(s, numbered("Combo", k), boxes[k - 1]);
         run.click("Form21", "Command2");
         QCOMPARE(shown(s, "Image1"), sun);
         QCOMPARE(shown(s, "Image2"), !sun);
         for (int k = 1; k <= 6; ++k)
-            QCOMPARE(s.cbo(n("Combo", k))->palette().color(QPalette::Base),
-                     green[k - 1] ? QColor(0xC0, 0xFF, 0xC0) : QColor(0xFF, 0, 0));
+            QCOMPARE(backOf(s, numbered("Combo", k)), green[k - 1] ? QColor(0xC0, 0xFF, 0xC0) : QColor(0xFF, 0, 0));
     }
 
     // Nothing to judge before the first base of a visit; an empty box stops the check; a wrong
@@ -777,33 +747,33 @@ private slots:
         Screen& s = open(run, "Form21");
         QVERIFY(!s.cmd("Command2")->isEnabled());
         for (int k = 1; k <= 6; ++k)
-            type(s, n("Combo", k), "0");
+            put(s, numbered("Combo", k), "0");
         run.click("Form21", "Command2");
         QVERIFY(!shown(s, "Image1") && !shown(s, "Image2"));
 
-        script(run.fakes, {2, 1, 1, 0}, zeroToNine);
+        script(run, {2, 1, 1, 0}, fractionForZeroToNine);
         run.click("Form21", "Command1");
         QVERIFY(s.cmd("Command2")->isEnabled());
         const QStringList right = {"3", "2", "1", "5", "3", "2"};
         for (int k = 1; k <= 5; ++k)
-            type(s, n("Combo", k), right[k - 1]);
+            put(s, numbered("Combo", k), right[k - 1]);
         run.click("Form21", "Command2");
         QVERIFY(!shown(s, "Image1") && !shown(s, "Image2"));
-        type(s, "Combo6", "4");
+        put(s, "Combo6", "4");
         run.click("Form21", "Command2");
         QVERIFY(shown(s, "Image2") && !shown(s, "Image1"));
-        type(s, "Combo6", "2");
+        put(s, "Combo6", "2");
         run.click("Form21", "Command2");
         QVERIFY(shown(s, "Image1") && !shown(s, "Image2"));
-        QCOMPARE(s.cbo("Combo6")->palette().color(QPalette::Base), QColor(0xC0, 0xFF, 0xC0));
+        QCOMPARE(backOf(s, "Combo6"), QColor(0xC0, 0xFF, 0xC0));
 
-        type(s, "Combo6", "4");
+        put(s, "Combo6", "4");
         run.click("Form21", "Command2");
         run.click("Form21", "Command1");
         QVERIFY(!shown(s, "Image1") && !shown(s, "Image2"));
         for (int k = 1; k <= 6; ++k) {
-            QVERIFY(text(s, n("Combo", k)).isEmpty());
-            QCOMPARE(s.cbo(n("Combo", k))->palette().color(QPalette::Base), QColor(0xC0, 0xFF, 0xC0));
+            QVERIFY(text(s, numbered("Combo", k)).isEmpty());
+            QCOMPARE(backOf(s, numbered("Combo", k)), QColor(0xC0, 0xFF, 0xC0));
         }
     }
 
@@ -827,29 +797,29 @@ private slots:
         Run run(edition);
         Screen& s = open(run, "Form22");
         QVERIFY(!shown(s, "Label11"));
-        script(run.fakes, {7, 5, 1, 9, 3, 7, 4, 6}, oneToTen);
+        script(run, {7, 5, 1, 9, 3, 7, 4, 6});
         run.click("Form22", "Command1");
         QStringList places;
         for (int k = 1; k <= 10; ++k)
-            places << text(s, n("Label", k));
+            places << text(s, numbered("Label", k));
         QCOMPARE(places, QStringList({"5", "", "1", "", "9", "4", "3", "", "7", ""}));
         QCOMPARE(text(s, "Label11"), QString("7"));
 
-        run.click("Form22", n("Label", clicked));
+        run.click("Form22", numbered("Label", clicked));
         QCOMPARE(shown(s, "Image2"), sun);
         QCOMPARE(shown(s, "Image3"), !sun);
         for (int k = 1; k <= 10; ++k)
-            QCOMPARE(s.lbl(n("Label", k))->isEnabled(), k == clicked);
+            QCOMPARE(s.lbl(numbered("Label", k))->isEnabled(), k == clicked);
         // the other places no longer answer; the clicked one gives the same verdict
-        run.click("Form22", n("Label", clicked == 6 ? 3 : 6));
-        run.click("Form22", n("Label", clicked));
+        run.click("Form22", numbered("Label", clicked == 6 ? 3 : 6));
+        run.click("Form22", numbered("Label", clicked));
         QCOMPARE(shown(s, "Image2"), sun);
         QCOMPARE(shown(s, "Image3"), !sun);
 
         run.click("Form22", "Command1");
         QVERIFY(!shown(s, "Image2") && !shown(s, "Image3"));
         for (int k = 1; k <= 10; ++k)
-            QVERIFY(s.lbl(n("Label", k))->isEnabled());
+            QVERIFY(s.lbl(numbered("Label", k))->isEnabled());
     }
 
     // Before the first task of a visit the places answer no click.
@@ -858,7 +828,7 @@ private slots:
         Run run("Zumbakor_qaz");
         Screen& s = open(run, "Form22");
         for (int k : {1, 2, 6})
-            run.click("Form22", n("Label", k));
+            run.click("Form22", numbered("Label", k));
         QVERIFY(!shown(s, "Image2") && !shown(s, "Image3"));
         QCOMPARE(text(s, "Label11"), QString("Label11"));
     }
@@ -908,11 +878,11 @@ private slots:
         QFETCH(bool, sun);
         Run run("Zumbakor_rus");
         Screen& s = open(run, "Form29");
-        script(run.fakes, {3, 4}, oneToTen);
+        script(run, {3, 4});
         run.click("Form29", "Command1");
         for (int i = 1; i <= 10; ++i)
-            QCOMPARE(shown(s, n("Image", i)), i == 3 || i == 9);
-        type(s, "Combo1", answer);
+            QCOMPARE(shown(s, numbered("Image", i)), i == 3 || i == 9);
+        put(s, "Combo1", answer);
         run.click("Form29", "Command12");
         QCOMPARE(shown(s, "Image11"), sun);
         QCOMPARE(shown(s, "Image12"), !sun);
@@ -926,7 +896,7 @@ private slots:
         Run run("Zumbakor_qaz");
         Screen& s = open(run, "Form29");
         QVERIFY(!s.cmd("Command12")->isEnabled());
-        script(run.fakes, {2, 2}, oneToTen);
+        script(run, {2, 2});
         run.click("Form29", "Command1");
         run.click("Form29", "Command6");  // "5"
         run.click("Form29", "Command10"); // "9"
@@ -936,7 +906,7 @@ private slots:
         run.click("Form29", "Command5"); // "4"
         run.click("Form29", "Command12");
         QVERIFY(shown(s, "Image11") && !shown(s, "Image12"));
-        type(s, "Combo1", "");
+        put(s, "Combo1", "");
         run.click("Form29", "Command12");
         QVERIFY(shown(s, "Image11"));
         run.click("Form29", "Command1");
@@ -948,7 +918,7 @@ private slots:
         run.settle();
         open(run, "Form29");
         for (int i = 1; i <= 12; ++i)
-            QVERIFY(!shown(s, n("Image", i)));
+            QVERIFY(!shown(s, numbered("Image", i)));
         QVERIFY(!s.cmd("Command12")->isEnabled());
     }
 };

@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(s.window()->windowTitle(), QString("Kelvora"));
         const QStringList words = {"O'zbekcha", "Qaraqalpaqsha", "Казакша", "Русский", "Turkmanca"};
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(testing::textOf(s.control(languages[i].label)), words[i]);
+            QCOMPARE(testing::text(s, languages[i].label), words[i]);
         QCOMPARE(s.controls().size(), 15);
     }
 
@@ -109,8 +109,8 @@ private slots:
         QVERIFY(choice.isNull());
         Screen& s = run.screen(l.screen);
         QCOMPARE(s.window()->windowTitle(), QString::fromUtf8(l.caption));
-        QCOMPARE(testing::textOf(s.control("Command1")), QString::fromUtf8(l.back));
-        QCOMPARE(testing::textOf(s.control("Command2")), QString::fromUtf8(l.start));
+        QCOMPARE(testing::text(s, "Command1"), QString::fromUtf8(l.back));
+        QCOMPARE(testing::text(s, "Command2"), QString::fromUtf8(l.start));
 
         run.click(l.screen, "Command1");
         run.settle();

@@ -14,17 +14,19 @@
 
 using namespace frame;
 using namespace puzzle;
+using testing::enabled;
+using testing::fractionForZeroToNine;
+using testing::numbered;
+using testing::put;
+using testing::puzzleEditions;
 using testing::Run;
+using testing::script;
+using testing::shown;
+using testing::text;
 
 namespace {
 
-const QStringList puzzleEditions = {"Zumbakor_turkm", "Zumbakor_qq", "Zumbakor_qaz", "Zumbakor_rus"};
 const QStringList numberScreens = {"Form28", "Form13", "Form14", "Form15"};
-
-QString n(const char* stem, int k)
-{
-    return QLatin1String(stem) + QString::number(k);
-}
 
 // The menu that opens a screen.
 QString menuOf(const QString& screen)
@@ -45,33 +47,6 @@ Screen& open(Run& run, const QString& screen)
             return run.screen(screen);
         }
     qFatal("no entry for %s", qPrintable(screen));
-}
-
-// Fractions that the draw turns into the given numbers.
-float fractionFor(int oneToTen)
-{
-    return (oneToTen - 1) / 10.0f + 0.05f;
-}
-float fractionForZeroToNine(int v)
-{
-    return v / 10.0f + 0.05f;
-}
-
-bool shown(Screen& s, const QString& c)
-{
-    return !s.control(c)->isHidden();
-}
-bool enabled(Screen& s, const QString& c)
-{
-    return s.control(c)->isEnabled();
-}
-QString text(Screen& s, const QString& c)
-{
-    return testing::textOf(s.control(c));
-}
-void type(Screen& s, const QString& box, const QString& t)
-{
-    s.cbo(box)->setText(t);
 }
 
 // One tick of a window timer, now.
@@ -108,8 +83,7 @@ const char* const sideSmiles[4] = {"Image1", "Image3", "Image5", "Image7"};
 const char* const sideSads[4] = {"Image2", "Image4", "Image6", "Image8"};
 void fillSquare(Screen& s, const QStringList& texts)
 {
-    for (int k = 0; k < 8; ++k)
-        type(s, n("Combo", k + 1), texts.value(k));
+    testing::fill(s, testing::names("Combo", 1, 8), texts);
 }
 // Each side's face as shown: 'S' smiling, 'D' sad, '-' none.
 QString sideFaces(Screen& s)
@@ -357,9 +331,8 @@ private slots:
         Screen& s = open(run, screen);
         const int count = cellsOf(screen);
         const int interval = s.timer("Timer1")->interval();
-        const int numbers[5] = {3, 10, 3, 1, 7}; // equal numbers may stand in several cells
-        for (int i = 0; i < count; ++i)
-            run.fakes.random.script.push_back(fractionFor(numbers[i]));
+        const QList<int> numbers = {3, 10, 3, 1, 7}; // equal numbers may stand in several cells
+        script(run, numbers.mid(0, count));
         run.fakes.timers.advance(interval - 200);
         const int reseeds = run.fakes.random.reseeds;
         run.click(screen, "Command1");
@@ -385,7 +358,7 @@ private slots:
 
         // every cell right but the last, which holds 0
         for (int i = 0; i < count; ++i)
-            type(s, cells[i].box, i + 1 < count ? QString::number(numbers[i]) : "0");
+            put(s, cells[i].box, i + 1 < count ? QString::number(numbers[i]) : "0");
         run.click(screen, "Command2");
         QVERIFY(run.fakes.messages.texts.isEmpty());
         for (int i = 0; i < count; ++i) {
@@ -415,15 +388,14 @@ private slots:
         tick(s, "Timer1");
         for (int i = 0; i < 3; ++i) {
             QVERIFY(shown(s, cells[i].box) && !shown(s, cells[i].number));
-            type(s, cells[i].box, "0");
+            put(s, cells[i].box, "0");
         }
         run.click("Form13", "Command2");
         verifyNoVerdict(s, 3);
         QVERIFY(run.fakes.messages.texts.isEmpty());
 
         // anew: the boxes go and are emptied; check before a tick finds them empty
-        for (int v : {4, 4, 9})
-            run.fakes.random.script.push_back(fractionFor(v));
+        script(run, {4, 4, 9});
         run.click("Form13", "Command1");
         for (int i = 0; i < 3; ++i)
             QVERIFY(!shown(s, cells[i].box) && text(s, cells[i].box).isEmpty() && shown(s, cells[i].number));
@@ -436,9 +408,9 @@ private slots:
         tick(s, "Timer2");
         for (int i = 0; i < 3; ++i)
             QVERIFY(shown(s, cells[i].box) && shown(s, cells[i].number));
-        type(s, "Combo1", "4");
-        type(s, "Combo2", "4");
-        type(s, "Combo3", "8");
+        put(s, "Combo1", "4");
+        put(s, "Combo2", "4");
+        put(s, "Combo3", "8");
         run.click("Form13", "Command2");
         QVERIFY(shown(s, "Image1") && shown(s, "Image3") && shown(s, "Image6"));
         tick(s, "Timer1");
@@ -446,13 +418,12 @@ private slots:
         QCOMPARE(text(s, "Label6"), QString("9"));
 
         // a second check after a correction shows only the latest face of each cell
-        type(s, "Combo3", "9");
+        put(s, "Combo3", "9");
         run.click("Form13", "Command2");
         QVERIFY(shown(s, "Image5") && !shown(s, "Image6"));
 
         // anew after a check: faces and echoes go, new numbers, boxes hidden and empty
-        for (int v : {1, 2, 3})
-            run.fakes.random.script.push_back(fractionFor(v));
+        script(run, {1, 2, 3});
         run.click("Form13", "Command1");
         verifyNoVerdict(s, 3);
         for (int i = 0; i < 3; ++i) {
@@ -484,12 +455,12 @@ private slots:
         QFETCH(bool, isRight);
         Run run("Zumbakor_turkm");
         Screen& s = open(run, "Form28");
-        run.fakes.random.script = {fractionFor(7), fractionFor(7)};
+        script(run, {7, 7});
         run.click("Form28", "Command1");
         tick(s, "Timer1");
         tick(s, "Timer2");
-        type(s, "Combo1", answer);
-        type(s, "Combo2", "7");
+        put(s, "Combo1", answer);
+        put(s, "Combo2", "7");
         run.click("Form28", "Command2");
         QCOMPARE(shown(s, "Image1"), isRight);
         QCOMPARE(shown(s, "Image2"), !isRight);
@@ -520,7 +491,7 @@ private slots:
         tick(s, "Timer2");
         for (int empty = 0; empty < count; ++empty) {
             for (int i = 0; i < count; ++i)
-                type(s, cells[i].box, i == empty ? QString() : " "); // a blank is not empty
+                put(s, cells[i].box, i == empty ? QString() : " "); // a blank is not empty
             run.click(screen, "Command2");
             QCOMPARE(run.fakes.messages.texts.size(), empty + 1);
             QCOMPARE(run.fakes.messages.texts.last(), message);
@@ -536,7 +507,7 @@ private slots:
     {
         Run run("Zumbakor_qaz");
         Screen& s = open(run, "Form28");
-        run.fakes.random.script = {fractionFor(3), fractionFor(7)};
+        script(run, {3, 7});
         run.click("Form28", "Command1");
         run.click("Form28", "Command3");
         run.settle();
@@ -547,16 +518,16 @@ private slots:
         QVERIFY(!enabled(s, "Command2"));
         run.fakes.timers.advance(5000);
         QVERIFY(shown(s, "Combo1") && text(s, "Combo1").isEmpty());
-        type(s, "Combo1", "3");
-        type(s, "Combo2", "7");
+        put(s, "Combo1", "3");
+        put(s, "Combo2", "7");
         run.click("Form28", "Command2");
         verifyNoVerdict(s, 2);
 
-        run.fakes.random.script = {fractionFor(5), fractionFor(7)};
+        script(run, {5, 7});
         run.click("Form28", "Command1");
         run.fakes.timers.advance(5000);
-        type(s, "Combo1", "3");
-        type(s, "Combo2", "7");
+        put(s, "Combo1", "3");
+        put(s, "Combo2", "7");
         run.click("Form28", "Command2");
         QVERIFY(shown(s, "Image2") && shown(s, "Image3")); // judged against 5 and 7
     }
@@ -587,7 +558,7 @@ private slots:
             run.click(f, "Command1");
             tick(s, "Timer2");
             for (int i = 0; i < cellsOf(f); ++i)
-                type(s, cells[i].box, "1");
+                put(s, cells[i].box, "1");
             run.click(f, "Command2");
             const QWidget* label = s.control("Label1");
             const QWidget* top = s.window()->childAt(label->geometry().center());
@@ -606,15 +577,15 @@ private slots:
         Run run("Zumbakor_turkm");
         Screen& s = open(run, "Form18");
         run.fakes.timers.advance(2900);
-        run.fakes.random.script = {fractionForZeroToNine(0), fractionForZeroToNine(6), fractionForZeroToNine(0),
-                                   fractionForZeroToNine(0), fractionForZeroToNine(6)};
+        script(run, {0, 6, 0, 0, 6}, fractionForZeroToNine);
         run.click("Form18", "Command1");
         QCOMPARE(run.fakes.random.draws, 5);
         for (int k = 1; k <= 9; ++k) {
-            QVERIFY(shown(s, n("Label", k)));
-            QCOMPARE(enabled(s, n("Label", k)), k == 6);
-            QCOMPARE(text(s, n("Label", k)), k == 6 ? QString("6") : QString()); // the digit may be its cell's number
-            QVERIFY(!shown(s, n("Label", 9 + k)) && !shown(s, n("Combo", k)));
+            QVERIFY(shown(s, numbered("Label", k)));
+            QCOMPARE(enabled(s, numbered("Label", k)), k == 6);
+            QCOMPARE(text(s, numbered("Label", k)),
+                     k == 6 ? QString("6") : QString()); // the digit may be its cell's number
+            QVERIFY(!shown(s, numbered("Label", 9 + k)) && !shown(s, numbered("Combo", k)));
         }
         QVERIFY(!shown(s, "Image1") && !shown(s, "Image2"));
         QVERIFY(enabled(s, "Command1") && enabled(s, "Command2"));
@@ -622,7 +593,7 @@ private slots:
         QVERIFY(shown(s, "Label6") && !shown(s, "Combo6"));
         run.fakes.timers.advance(1);
         for (int k = 1; k <= 9; ++k)
-            QVERIFY(!shown(s, n("Label", k)) && shown(s, n("Combo", k)));
+            QVERIFY(!shown(s, numbered("Label", k)) && shown(s, numbered("Combo", k)));
     }
 
     // Every cell and every digit from 1 to 9 comes up, and never 0.
@@ -634,9 +605,9 @@ private slots:
         for (int i = 0; i < 400; ++i) {
             run.click("Form18", "Command1");
             for (int k = 1; k <= 9; ++k)
-                if (enabled(s, n("Label", k))) {
+                if (enabled(s, numbered("Label", k))) {
                     cellsSeen << k;
-                    digits << text(s, n("Label", k)).toInt();
+                    digits << text(s, numbered("Label", k)).toInt();
                 }
         }
         QCOMPARE(cellsSeen.size(), 9);
@@ -667,7 +638,7 @@ private slots:
         for (const QString& e : puzzleEditions) {
             Run run(e);
             Screen& s = open(run, "Form18");
-            run.fakes.random.script = {fractionForZeroToNine(5), fractionForZeroToNine(4)};
+            script(run, {5, 4}, fractionForZeroToNine);
             run.click("Form18", "Command1");
             run.fakes.timers.advance(3000);
             for (const QString& b : boxes) {
@@ -675,14 +646,14 @@ private slots:
                 if (t.startsWith('@'))
                     s.cbo(box)->setCurrentIndex(s.cbo(box)->findText(t.mid(1)));
                 else
-                    type(s, box, t);
+                    put(s, box, t);
             }
             run.click("Form18", "Command2");
             QCOMPARE(shown(s, "Image1"), sun);
             QCOMPARE(shown(s, "Image2"), !sun);
             for (int k = 1; k <= 9; ++k) {
-                QVERIFY(shown(s, n("Label", 9 + k)));
-                QCOMPARE(text(s, n("Label", 9 + k)), k == 5 ? QString("4") : QString());
+                QVERIFY(shown(s, numbered("Label", 9 + k)));
+                QCOMPARE(text(s, numbered("Label", 9 + k)), k == 5 ? QString("4") : QString());
             }
             QVERIFY(run.fakes.messages.texts.isEmpty());
         }
@@ -702,15 +673,15 @@ private slots:
             run.click("Form18", "Command2");
             QVERIFY(!shown(s, "Image1") && !shown(s, "Image2"));
 
-            run.fakes.random.script = {fractionForZeroToNine(1), fractionForZeroToNine(9)};
+            script(run, {1, 9}, fractionForZeroToNine);
             run.click("Form18", "Command1");
             QVERIFY(enabled(s, "Command2"));
             run.fakes.timers.advance(3000);
-            type(s, "Combo1", "8");
+            put(s, "Combo1", "8");
             run.click("Form18", "Command2");
             QVERIFY(shown(s, "Image2") && !shown(s, "Image1"));
             QCOMPARE(enabled(s, "Command2"), !once);
-            type(s, "Combo1", "9");
+            put(s, "Combo1", "9");
             run.click("Form18", "Command2");
             QCOMPARE(shown(s, "Image1"), !once);
             QCOMPARE(shown(s, "Image2"), once);
@@ -730,14 +701,14 @@ private slots:
         Run run("Zumbakor_qq");
         Screen& s = open(run, "Form17");
         run.fakes.timers.advance(7900);
-        run.fakes.random.script = {fractionForZeroToNine(3), fractionForZeroToNine(4), fractionForZeroToNine(7)};
+        script(run, {3, 4, 7}, fractionForZeroToNine);
         run.click("Form17", "Command1");
         // row 1 circle, row 2 square, row 3 triangle
         const QStringList shownNow{"Image8", "Image18", "Image28"};
         for (int k = 8; k <= 34; ++k)
-            QCOMPARE(shown(s, n("Image", k)), shownNow.contains(n("Image", k)));
+            QCOMPARE(shown(s, numbered("Image", k)), shownNow.contains(numbered("Image", k)));
         for (int k = 1; k <= 6; ++k)
-            QVERIFY(!shown(s, n("Image", k)));
+            QVERIFY(!shown(s, numbered("Image", k)));
         QVERIFY(!enabled(s, "Command1") && !enabled(s, "Command2"));
         run.fakes.timers.advance(7999);
         QVERIFY(shown(s, "Image8"));
@@ -746,7 +717,7 @@ private slots:
         QVERIFY(!shown(s, "Image11"));
         run.fakes.timers.advance(500);
         for (int k : {11, 12, 13, 23, 24, 25, 32, 33, 34})
-            QVERIFY(shown(s, n("Image", k)));
+            QVERIFY(shown(s, numbered("Image", k)));
     }
 
     // A choice shows its figure in the row's slot, replacing an earlier one, and makes check
@@ -756,7 +727,7 @@ private slots:
     {
         Run run("Zumbakor_turkm");
         Screen& s = open(run, "Form17");
-        run.fakes.random.script = {fractionForZeroToNine(0), fractionForZeroToNine(9), fractionForZeroToNine(5)};
+        script(run, {0, 9, 5}, fractionForZeroToNine);
         run.click("Form17", "Command1");
         run.fakes.timers.advance(8500);
         run.click("Form17", "Image12"); // row 1: square
@@ -1035,7 +1006,7 @@ private slots:
             run.click(f, "Command2");
             QCOMPARE(sideFaces(s), QString("----"));
             for (int k = 1; k <= 8; ++k)
-                QVERIFY(text(s, n("Combo", k)).isEmpty());
+                QVERIFY(text(s, numbered("Combo", k)).isEmpty());
         }
     }
 
@@ -1085,7 +1056,7 @@ private slots:
         QCOMPARE(run.loadedNames(), QStringList{"Form11"});
         QCOMPARE(s.window()->windowTitle(), texts[0]);
         for (int k = 1; k <= 5; ++k)
-            QCOMPARE(text(s, n("Command", k)), texts[k]);
+            QCOMPARE(text(s, numbered("Command", k)), texts[k]);
         if (edition == "Zumbakor_turkm") {
             for (const char* heading : {"Image6", "Image7", "Image8", "Image9"})
                 QVERIFY(shown(s, heading));
@@ -1108,16 +1079,15 @@ private slots:
     {
         Run run("Zumbakor_turkm");
         Screen& s = open(run, "Form11");
-        for (int v : {3, 3, 1, 2, 4, 5, 9, 8, 7, 6, 5, 9, 3, 7, 1, 10, 5, 8})
-            run.fakes.random.script.push_back(fractionFor(v));
+        script(run, {3, 3, 1, 2, 4, 5, 9, 8, 7, 6, 5, 9, 3, 7, 1, 10, 5, 8});
         const int reseeds = run.fakes.random.reseeds;
         run.click("Form11", "Command3");
         QCOMPARE(run.fakes.random.reseeds, reseeds + 1);
         QCOMPARE(run.fakes.random.draws, 18);
         const QStringList drawn{"3", "7", "1", "10", "5", "8"};
         for (int k = 1; k <= 6; ++k) {
-            QCOMPARE(text(s, n("Label", k)), drawn[k - 1]);
-            QVERIFY(!enabled(s, n("Label", k)));
+            QCOMPARE(text(s, numbered("Label", k)), drawn[k - 1]);
+            QVERIFY(!enabled(s, numbered("Label", k)));
         }
         // over many draws: six different numbers, every number in every place
         QSet<QString> seen;
@@ -1125,8 +1095,8 @@ private slots:
             run.click("Form11", "Command3");
             QSet<QString> six;
             for (int k = 1; k <= 6; ++k) {
-                six << text(s, n("Label", k));
-                seen << QString::number(k) + ":" + text(s, n("Label", k));
+                six << text(s, numbered("Label", k));
+                seen << QString::number(k) + ":" + text(s, numbered("Label", k));
             }
             QCOMPARE(six.size(), 6);
         }
@@ -1138,8 +1108,7 @@ private slots:
     {
         Run run("Zumbakor_turkm");
         Screen& s = open(run, "Form11");
-        for (int v : {3, 7, 1, 10, 5, 8})
-            run.fakes.random.script.push_back(fractionFor(v));
+        script(run, {3, 7, 1, 10, 5, 8});
         run.click("Form11", "Command3");
         run.click("Form11", "Label4"); // no question chosen: the numbers do not respond
         QVERIFY(!shown(s, "Image1") && !shown(s, "Image2") && text(s, "Label9").isEmpty());
@@ -1180,9 +1149,9 @@ private slots:
         QVERIFY(enabled(s, "Label1"));
         int largest = 1;
         for (int k = 2; k <= 6; ++k)
-            if (text(s, n("Label", k)).toInt() > text(s, n("Label", largest)).toInt())
+            if (text(s, numbered("Label", k)).toInt() > text(s, numbered("Label", largest)).toInt())
                 largest = k;
-        run.click("Form11", n("Label", largest));
+        run.click("Form11", numbered("Label", largest));
         QVERIFY(shown(s, "Image1") && !shown(s, "Image3") && !shown(s, "Image4"));
         QCOMPARE(text(s, "Label9"), QString("2"));
     }
@@ -1198,7 +1167,7 @@ private slots:
         QVERIFY(!enabled(s, "Label1"));
         run.click("Form11", "Label1");
         for (int k = 1; k <= 4; ++k)
-            QVERIFY(!shown(s, n("Image", k)));
+            QVERIFY(!shown(s, numbered("Image", k)));
         for (const char* l : {"Label9", "Label10", "Label13", "Label14"})
             QVERIFY(text(s, l).isEmpty());
     }
@@ -1209,8 +1178,7 @@ private slots:
     {
         Run run("Zumbakor_qq");
         Screen& s = open(run, "Form11");
-        for (int v : {3, 7, 1, 10, 5, 8})
-            run.fakes.random.script.push_back(fractionFor(v));
+        script(run, {3, 7, 1, 10, 5, 8});
         run.click("Form11", "Command3");
         run.click("Form11", "Command1");
         run.click("Form11", "Label4");
@@ -1221,8 +1189,7 @@ private slots:
         open(run, "Form11");
         for (const char* l : {"Label9", "Label10", "Label13", "Label14"})
             QVERIFY(text(s, l).isEmpty());
-        for (int v : {3, 7, 1, 10, 5, 8})
-            run.fakes.random.script.push_back(fractionFor(v));
+        script(run, {3, 7, 1, 10, 5, 8});
         run.click("Form11", "Command3");
         run.click("Form11", "Command1");
         run.click("Form11", "Label4");
@@ -1248,11 +1215,11 @@ private slots:
         run.click("Form11", "Command3");
         int largest = 1;
         for (int k = 2; k <= 6; ++k)
-            if (text(s, n("Label", k)).toInt() > text(s, n("Label", largest)).toInt())
+            if (text(s, numbered("Label", k)).toInt() > text(s, numbered("Label", largest)).toInt())
                 largest = k;
         for (int i = 1; i <= 257; ++i) {
             run.click("Form11", "Command2");
-            run.click("Form11", n("Label", largest));
+            run.click("Form11", numbered("Label", largest));
             QCOMPARE(text(s, "Label14"), QString::number(std::min(i, 255)));
         }
         QVERIFY(shown(s, "Image4"));

@@ -11,18 +11,12 @@
 #include <QSet>
 
 using namespace frame;
+using testing::addEditionRows;
+using testing::puzzleEditions;
 using testing::Run;
 
 namespace {
-const QStringList puzzleEditions = {"Zumbakor_turkm", "Zumbakor_qq", "Zumbakor_qaz", "Zumbakor_rus"};
 const QStringList sectionMenus = {"Form4", "Form16", "Form26", "Form27"};
-
-void addEditionRows()
-{
-    QTest::addColumn<QString>("edition");
-    for (const QString& e : puzzleEditions)
-        QTest::newRow(qPrintable(e)) << e;
-}
 
 QString backButtonOf(const QString& menu)
 {
@@ -56,7 +50,7 @@ void checkEntry(Run& run, const QString& menu, const QString& control, const QSt
 class PuzzleShellTest : public QObject {
     Q_OBJECT
 private slots:
-    void opensOnMainMenu_data() { addEditionRows(); }
+    void opensOnMainMenu_data() { addEditionRows(puzzleEditions); }
     void opensOnMainMenu()
     {
         QFETCH(QString, edition);
@@ -94,7 +88,7 @@ private slots:
 
     // Each bar opens its section menu and closes the main menu; each section menu's back
     // button brings a freshly loaded main menu.
-    void barsAndBackButtons_data() { addEditionRows(); }
+    void barsAndBackButtons_data() { addEditionRows(puzzleEditions); }
     void barsAndBackButtons()
     {
         QFETCH(QString, edition);
@@ -122,7 +116,7 @@ private slots:
 
     // Every entry of every section menu opens its puzzle, or stays inert while the program
     // has no such screen.
-    void sectionEntries_data() { addEditionRows(); }
+    void sectionEntries_data() { addEditionRows(puzzleEditions); }
     void sectionEntries()
     {
         QFETCH(QString, edition);
@@ -170,7 +164,7 @@ private slots:
     }
 
     // Decorations, titles, the header, the place pictures and the author line do nothing.
-    void decorationsDoNothing_data() { addEditionRows(); }
+    void decorationsDoNothing_data() { addEditionRows(puzzleEditions); }
     void decorationsDoNothing()
     {
         QFETCH(QString, edition);
@@ -237,7 +231,7 @@ private slots:
     }
 
     // The access key of each section menu's back button leads back to the main menu.
-    void backAccessKeys_data() { addEditionRows(); }
+    void backAccessKeys_data() { addEditionRows(puzzleEditions); }
     void backAccessKeys()
     {
         QFETCH(QString, edition);
@@ -246,7 +240,7 @@ private slots:
             Screen& s = run.screen(menu);
             s.show();
             QVERIFY(QTest::qWaitForWindowActive(s.window()));
-            const QString text = testing::textOf(s.control(backButtonOf(menu)));
+            const QString text = testing::text(s, backButtonOf(menu));
             QVERIFY2(text.startsWith('&'), qPrintable(text));
             const QKeyCombination key = QKeySequence::mnemonic(text)[0];
             const QString letter = QString(QChar(char16_t(key.key()))).toLower();
@@ -284,7 +278,7 @@ private slots:
         {
             Run run(edition);
             run.program->start();
-            QCOMPARE(testing::textOf(run.screen("Form12").control("Command1")), caption);
+            QCOMPARE(testing::text(run.screen("Form12"), "Command1"), caption);
             run.click("Form12", "Command1");
             QCOMPARE(run.fakes.starter.started, QStringList{course});
             QCOMPARE(run.ends, 1);
@@ -306,7 +300,7 @@ private slots:
     }
 
     // Closing any menu by its frame ends the program.
-    void closingByFrameEnds_data() { addEditionRows(); }
+    void closingByFrameEnds_data() { addEditionRows(puzzleEditions); }
     void closingByFrameEnds()
     {
         QFETCH(QString, edition);

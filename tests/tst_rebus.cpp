@@ -10,32 +10,22 @@
 #include <limits>
 
 using namespace frame;
+using testing::numbered;
 using testing::Run;
+using testing::script;
+using testing::shown;
 
 namespace {
 
 const QStringList rebuses = {"Form1", "Form2", "Form3", "Form5", "Form6", "Form7", "Form8"};
-const QStringList puzzleEditions = {"Zumbakor_turkm", "Zumbakor_qq", "Zumbakor_qaz", "Zumbakor_rus"};
 
-QString n(const char* stem, int i)
-{
-    return QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(i);
-}
 int number(Screen& s, int label)
 {
-    return s.lbl(n("Label", label))->text().toInt();
-}
-bool shown(Screen& s, const QString& c)
-{
-    return !s.control(c)->isHidden();
+    return testing::number(s, numbered("Label", label));
 }
 AnswerBox* box(Screen& s, int k)
 {
-    return s.cbo(n("Combo", k));
-}
-float fractionFor(int v)
-{
-    return (v - 1) / 10.0f + 0.05f;
+    return s.cbo(numbered("Combo", k));
 }
 
 bool isAddition(const QString& f)
@@ -74,14 +64,14 @@ struct RowPictures {
 };
 RowPictures picturesOf(const QString& screen, int k)
 {
-    QStringList parts{n("Image", 6 + k)};
+    QStringList parts{numbered("Image", 6 + k)};
     if (screen == "Form8" && k == 4)
         parts << "Image31";
     if (screen == "Form8" && k == 5)
         parts << "Image32"
               << "Image33"
               << "Image34";
-    return {n("Image", 18 + k), n("Image", 24 + k), n("Image", k), parts};
+    return {numbered("Image", 18 + k), numbered("Image", 24 + k), numbered("Image", k), parts};
 }
 
 // Row k shows the verdict, and only that verdict.
@@ -115,7 +105,7 @@ Screen& open(Run& run, const QString& screen)
                           : screen == "Form5" ? "Image4"
                           : screen == "Form6" ? "Image5"
                           : screen == "Form7" ? "Image6"
-                                              : n("Image", screen.mid(4).toInt());
+                                              : numbered("Image", screen.mid(4).toInt());
     run.click("Form4", entry);
     return run.screen(screen);
 }
@@ -243,17 +233,15 @@ private slots:
     {
         Run run("Zumbakor_turkm");
         Screen& s = open(run, "Form2");
-        const std::vector<int> first = {3, 4, 2, 5, 7, 6, 1, 9, 2, 8, 4, 4};   // pair 3: 7 > 6, rejected
-        const std::vector<int> second = {5, 5, 1, 9, 2, 2, 3, 10, 1, 1, 6, 9}; // all pass
-        for (const auto* set : {&first, &second})
-            for (int v : *set)
-                run.fakes.random.script.push_back(fractionFor(v));
+        const QList<int> first = {3, 4, 2, 5, 7, 6, 1, 9, 2, 8, 4, 4};   // pair 3: 7 > 6, rejected
+        const QList<int> second = {5, 5, 1, 9, 2, 2, 3, 10, 1, 1, 6, 9}; // all pass
+        script(run, first + second);
         const int reseeds = run.fakes.random.reseeds;
         run.click("Form2", "Command1");
         QCOMPARE(run.fakes.random.reseeds, reseeds + 1);
         QCOMPARE(run.fakes.random.draws, 24);
         for (int i = 1; i <= 12; ++i)
-            QCOMPARE(number(s, i), second[size_t(i - 1)]);
+            QCOMPARE(number(s, i), second[i - 1]);
     }
 
     // Tail redraw: the pairs before the rejected one keep their numbers; that pair and every
@@ -262,18 +250,15 @@ private slots:
     {
         Run run("Zumbakor_turkm");
         Screen& s = open(run, "Form5");
-        const std::vector<int> first = {6, 2, 4, 4, 7, 5, 1, 1, 9, 3, 5, 5}; // pair 3: 7 + 5 > 10
-        const std::vector<int> tail1 = {2, 3, 8, 9, 4, 2, 3, 3};             // pair 4: 8 + 9 > 10
-        const std::vector<int> tail2 = {5, 1, 6, 2, 1, 2};                   // pair 6: 1 < 2
-        const std::vector<int> tail3 = {10, 10};
-        for (const auto* set : {&first, &tail1, &tail2, &tail3})
-            for (int v : *set)
-                run.fakes.random.script.push_back(fractionFor(v));
+        script(run, {6, 2, 4, 4, 7, 5, 1, 1, 9, 3, 5, 5}); // pair 3: 7 + 5 > 10
+        script(run, {2, 3, 8, 9, 4, 2, 3, 3});             // pair 4: 8 + 9 > 10
+        script(run, {5, 1, 6, 2, 1, 2});                   // pair 6: 1 < 2
+        script(run, {10, 10});
         run.click("Form5", "Command1");
         QCOMPARE(run.fakes.random.draws, 12 + 8 + 6 + 2);
-        const std::vector<int> labels = {6, 2, 4, 4, 2, 3, 5, 1, 6, 2, 10, 10};
+        const QList<int> labels = {6, 2, 4, 4, 2, 3, 5, 1, 6, 2, 10, 10};
         for (int i = 1; i <= 12; ++i)
-            QCOMPARE(number(s, i), labels[size_t(i - 1)]);
+            QCOMPARE(number(s, i), labels[i - 1]);
     }
 
     // The comparison rebus draws each row until it passes before the next one; a rejected
@@ -284,14 +269,12 @@ private slots:
         Screen& s = open(run, "Form8");
         // rows 1 and 2 as drawn; row 3: 6 + 7 > 10, then 3 1 2; row 4: 5 + 9 > 10, then 9 1 4;
         // row 5: 4 1 5; row 6: 7 < 8, then 3 3 10
-        const std::vector<int> script = {4, 4, 10, 1, 6, 7, 3, 3, 1, 2, 5, 9, 9, 9, 1, 4, 4, 1, 5, 7, 8, 3, 3, 3, 10};
-        for (int v : script)
-            run.fakes.random.script.push_back(fractionFor(v));
+        script(run, {4, 4, 10, 1, 6, 7, 3, 3, 1, 2, 5, 9, 9, 9, 1, 4, 4, 1, 5, 7, 8, 3, 3, 3, 10});
         run.click("Form8", "Command1");
         QCOMPARE(run.fakes.random.draws, 25);
-        const std::vector<int> labels = {4, 4, 10, 1, 3, 1, 2, 9, 1, 4, 4, 1, 5, 3, 3, 10};
+        const QList<int> labels = {4, 4, 10, 1, 3, 1, 2, 9, 1, 4, 4, 1, 5, 3, 3, 10};
         for (int i = 1; i <= 16; ++i)
-            QCOMPARE(number(s, i), labels[size_t(i - 1)]);
+            QCOMPARE(number(s, i), labels[i - 1]);
     }
 
     // Many draws with the real generator: all numbers 1 to 10, every open answer in the list.
@@ -391,7 +374,7 @@ private slots:
         for (int k = 1; k <= 6; ++k)
             verifyRow(s, k, rights[k - 1]);
         for (int k = 1; k <= 6; ++k)
-            QVERIFY(shown(s, n("Image", 12 + k))); // row numbers stay
+            QVERIFY(shown(s, numbered("Image", 12 + k))); // row numbers stay
         QVERIFY(run.fakes.messages.texts.isEmpty());
     }
 
@@ -414,8 +397,7 @@ private slots:
         QFETCH(bool, isRight);
         Run run("Zumbakor_turkm");
         Screen& s = open(run, "Form1");
-        for (int v : {3, 4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}) // row 1: 3 + 4 = ?
-            run.fakes.random.script.push_back(fractionFor(v));
+        script(run, {3, 4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}); // row 1: 3 + 4 = ?
         run.click("Form1", "Command1");
         fillExpected(s);
         box(s, 1)->setText(typed);

@@ -9,61 +9,17 @@
 #include <QApplication>
 
 using namespace frame;
+using testing::backOf;
+using testing::courseEditions;
+using testing::numbered;
+using testing::openCourseScreen;
 using testing::Run;
+using testing::script;
+using testing::shown;
+using testing::text;
+using testing::texts;
 
 namespace {
-
-const QStringList courseEditions = {"Kelvora_turkm", "Kelvora_uzb", "Kelvora_rus", "Kelvora_qaz"};
-
-// The picture of the subtraction menu that opens each screen.
-QString menuPicture(const QString& screen)
-{
-    static const QHash<QString, QString> pictures = {
-        {"Form5", "Image1"},  {"Form20", "Image2"}, {"Form21", "Image3"},  {"Form8", "Image4"},    {"Form32", "Image6"},
-        {"Form17", "Image7"}, {"Form30", "Image8"}, {"Form23", "Image22"}, {"Form27", "Image5(0)"}};
-    return pictures.value(screen);
-}
-
-// Walks from the start screen to the screen through the chapter menu and the subtraction menu.
-Screen& openFromMenu(Run& run, const QString& screen)
-{
-    run.program->start();
-    run.click("Form38", "Command2");
-    run.click("Form36", "Image5");
-    run.click("Form33", menuPicture(screen));
-    return run.screen(screen);
-}
-
-// A fraction that NumberDraw turns into n.
-float fractionFor(int n)
-{
-    return (n - 1) / 10.0f + 0.05f;
-}
-void script(Run& run, const QList<int>& numbers)
-{
-    for (int n : numbers)
-        run.fakes.random.script.push_back(fractionFor(n));
-}
-
-bool shown(Screen& s, const QString& c)
-{
-    return !s.control(c)->isHidden();
-}
-QString text(Screen& s, const QString& c)
-{
-    return testing::textOf(s.control(c));
-}
-QStringList texts(Screen& s, const QStringList& controls)
-{
-    QStringList t;
-    for (const QString& c : controls)
-        t << text(s, c);
-    return t;
-}
-QString nameN(const char* stem, int n)
-{
-    return QString::fromLatin1(stem) + QString::number(n);
-}
 
 // Presses an access key on the active screen; the toolkit clicks the button a moment later.
 void accessKey(Screen& s, Qt::Key key)
@@ -149,15 +105,11 @@ struct OneByOne : LcgRandom {
 
 QStringList columnTexts(Screen& s, int first)
 {
-    QStringList t;
-    for (int i = 0; i < 8; ++i)
-        t << text(s, nameN("Label", first + i));
-    return t;
+    return texts(s, testing::names("Label", first, 8));
 }
 void fillBoxes(Screen& s, const QStringList& answers)
 {
-    for (int i = 0; i < answers.size(); ++i)
-        s.cbo(nameN("Combo", i + 1))->setText(answers[i]);
+    testing::fill(s, testing::names("Combo", 1, int(answers.size())), answers);
 }
 
 } // namespace
@@ -197,7 +149,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         Run run("Kelvora_turkm");
-        Screen& s = openFromMenu(run, screen);
+        Screen& s = openCourseScreen(run, screen);
         script(run, numbers);
         run.click(screen, "Command14");
         QCOMPARE(run.fakes.random.reseeds, 1);
@@ -231,14 +183,15 @@ private slots:
         QFETCH(QString, minuend);
         QFETCH(QString, difference);
         Run run("Kelvora_uzb");
-        Screen& s = openFromMenu(run, "Form5");
+        Screen& s = openCourseScreen(run, "Form5");
         for (int k = 1; k <= 21; ++k)
-            QVERIFY(!shown(s, nameN("Image", k)));
+            QVERIFY(!shown(s, numbered("Image", k)));
         QVERIFY(shown(s, "Image24") && shown(s, "Image27")); // the title and the bird
         script(run, {a, b});
         run.click("Form5", "Command14");
         for (int k = 1; k <= 20; ++k)
-            QCOMPARE(shown(s, nameN("Image", k)), nameN("Image", k) == minuend || nameN("Image", k) == difference);
+            QCOMPARE(shown(s, numbered("Image", k)),
+                     numbered("Image", k) == minuend || numbered("Image", k) == difference);
         QVERIFY(shown(s, "Image21"));
         QCOMPARE(s.img(minuend)->pictureName(), QStringLiteral("course/balls_%1").arg(a));
         QCOMPARE(s.img(difference)->pictureName(), QStringLiteral("course/balls_%1").arg(b));
@@ -269,7 +222,7 @@ private slots:
         QFETCH(int, lowest);
         QFETCH(int, highest);
         Run run("Kelvora_turkm");
-        Screen& s = openFromMenu(run, screen);
+        Screen& s = openCourseScreen(run, screen);
         run.click(screen, "Command14");
         QSet<int> answers;
         for (int i = 0; i < 2000; ++i) {
@@ -300,7 +253,7 @@ private slots:
         const SingleTexts t = singleTexts(edition, screen);
         const QStringList v = verdicts(screen);
         Run run(edition);
-        Screen& s = openFromMenu(run, screen);
+        Screen& s = openCourseScreen(run, screen);
         QCOMPARE(run.visible(), &s);
 
         // loaded: the edition's texts, check disabled, blank counts, no feedback
@@ -364,7 +317,7 @@ private slots:
         run.click(screen, "Command13");
         run.settle();
         QCOMPARE(run.visible()->name(), QString("Form33"));
-        run.click("Form33", menuPicture(screen));
+        run.click("Form33", testing::courseRoad(screen).picture);
         QCOMPARE(texts(s, singleCounts), QStringList({"", "", ""}));
         QVERIFY(!s.cmd("Command14")->isHidden());
         QCOMPARE(exercise::answerCounts(*run.program).right, qint16(0));
@@ -408,7 +361,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, right);
         Run run("Kelvora_rus");
-        Screen& s = openFromMenu(run, screen);
+        Screen& s = openCourseScreen(run, screen);
         script(run, numbers);
         run.click(screen, "Command14");
         s.txt("Text1")->setText(answer);
@@ -423,7 +376,7 @@ private slots:
     void tenKeyBeeps()
     {
         Run run("Kelvora_qaz");
-        Screen& s = openFromMenu(run, "Form21");
+        Screen& s = openCourseScreen(run, "Form21");
         QCOMPARE(s.cmd("Command15")->text(), QString("10"));
         int beepsSeen = -1;
         QObject::connect(s.txt("Text1"), &QLineEdit::textChanged, [&] { beepsSeen = run.fakes.beeper.count; });
@@ -441,7 +394,7 @@ private slots:
     void formTwentyOneStartLeavesNoVerdict()
     {
         Run run("Kelvora_turkm");
-        Screen& s = openFromMenu(run, "Form21");
+        Screen& s = openCourseScreen(run, "Form21");
         QVERIFY(QTest::qWaitForWindowActive(s.window()));
         script(run, {3, 4});
         accessKey(s, Qt::Key_T);
@@ -462,7 +415,7 @@ private slots:
     {
         for (const QString& edition : courseEditions) {
             Run run(edition);
-            Screen& s = openFromMenu(run, "Form21");
+            Screen& s = openCourseScreen(run, "Form21");
             const bool russian = edition == "Kelvora_rus";
             QCOMPARE(s.img("Image1")->pictureName(), russian
                                                          ? QString("course/verdict_clownfish_latin")
@@ -490,8 +443,8 @@ private slots:
         QFETCH(QList<int>, numbers);
         QFETCH(QStringList, shown);
         Run run("Kelvora_turkm");
-        Screen& s = openFromMenu(run, "Form8");
-        run.click("Form8", nameN("Command", n));
+        Screen& s = openCourseScreen(run, "Form8");
+        run.click("Form8", numbered("Command", n));
         QCOMPARE(text(s, "Label12"), QString::number(n));
         script(run, numbers);
         run.click("Form8", "Command4");
@@ -503,15 +456,15 @@ private slots:
     void numberTreeConditions()
     {
         Run run("Kelvora_uzb");
-        Screen& s = openFromMenu(run, "Form8");
+        Screen& s = openCourseScreen(run, "Form8");
         for (int n = 5; n <= 10; ++n) {
-            run.click("Form8", nameN("Command", n));
+            run.click("Form8", numbered("Command", n));
             QSet<int> seen;
             for (int i = 0; i < 300; ++i) {
                 run.click("Form8", "Command2");
                 QSet<int> four;
                 for (int k = 1; k <= 4; ++k) {
-                    const int a = text(s, nameN("Label", k)).toInt();
+                    const int a = text(s, numbered("Label", k)).toInt();
                     QVERIFY(a >= 1 && a <= n);
                     four.insert(a);
                     seen.insert(a);
@@ -561,7 +514,7 @@ private slots:
         QFETCH(QStringList, words);
         const QStringList counts{"Label7", "Label9", "Label11"};
         Run run(edition);
-        Screen& s = openFromMenu(run, "Form8");
+        Screen& s = openCourseScreen(run, "Form8");
         QCOMPARE(s.window()->windowTitle(), words[0]);
         QCOMPARE(texts(s, {"Command4", "Command2", "Command1", "Command11", "Command13"}), words.mid(1, 5));
         QCOMPARE(text(s, "Label12"), QString("5"));
@@ -573,7 +526,7 @@ private slots:
         QCOMPARE(run.fakes.messages.texts, QStringList{words[6]});
         QCOMPARE(run.fakes.messages.titles, QStringList{edition});
         for (int k = 1; k <= 8; ++k)
-            QVERIFY(!shown(s, nameN("Image", k)));
+            QVERIFY(!shown(s, numbered("Image", k)));
         QCOMPARE(texts(s, counts), QStringList({"", "", ""}));
 
         // N = 8, then a draw: 2, 5, 7, 8
@@ -595,8 +548,8 @@ private slots:
         fillBoxes(s, {" 6", "3", "2", "0"});
         run.click("Form8", "Command1");
         for (int k = 0; k < 4; ++k) {
-            QCOMPARE(shown(s, nameN("Image", 2 * k + 2)), k != 2);
-            QCOMPARE(shown(s, nameN("Image", 2 * k + 1)), k == 2);
+            QCOMPARE(shown(s, numbered("Image", 2 * k + 2)), k != 2);
+            QCOMPARE(shown(s, numbered("Image", 2 * k + 1)), k == 2);
         }
         QCOMPARE(texts(s, counts), QStringList({"3", "1", "4"}));
         QVERIFY(!s.cmd("Command1")->isEnabled());
@@ -644,7 +597,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, right);
         Run run("Kelvora_turkm");
-        Screen& s = openFromMenu(run, "Form8");
+        Screen& s = openCourseScreen(run, "Form8");
         script(run, {5, 1, 2, 3});
         run.click("Form8", "Command4");
         fillBoxes(s, {answer, "4", "3", "2"});
@@ -659,7 +612,7 @@ private slots:
     void numberTreeStartAfterKeyboardAgain()
     {
         Run run("Kelvora_turkm");
-        Screen& s = openFromMenu(run, "Form8");
+        Screen& s = openCourseScreen(run, "Form8");
         QVERIFY(QTest::qWaitForWindowActive(s.window()));
         QCOMPARE(QApplication::focusWidget(), s.control("Combo1"));
         script(run, {1, 2, 3, 4});
@@ -676,7 +629,7 @@ private slots:
         QVERIFY(s.cmd("Command4")->isHidden());
         QVERIFY(s.cmd("Command1")->isEnabled());
         for (int k = 1; k <= 8; ++k)
-            QVERIFY(!shown(s, nameN("Image", k)));
+            QVERIFY(!shown(s, numbered("Image", k)));
         QCOMPARE(texts(s, {"Label7", "Label9", "Label11"}), QStringList({"", "", ""}));
         fillBoxes(s, {"0", "1", "2", "3"});
         run.click("Form8", "Command1");
@@ -716,7 +669,7 @@ private slots:
     void differenceTableDraw()
     {
         Run run("Kelvora_turkm");
-        Screen& s = openFromMenu(run, "Form32");
+        Screen& s = openCourseScreen(run, "Form32");
         // a subtrahend above its minuend: all sixteen again; two subtrahends alike: the
         // subtrahends again, the minuends stay
         script(run, {5, 5, 5, 5, 5, 5, 5, 5, 6, 1, 1, 1, 1, 1, 1, 1});
@@ -732,7 +685,7 @@ private slots:
     void minuendTableDraw()
     {
         Run run("Kelvora_turkm");
-        Screen& s = openFromMenu(run, "Form17");
+        Screen& s = openCourseScreen(run, "Form17");
         // subtrahends first, then minuends; one column with s > m: all sixteen again
         script(run, {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 7});
         script(run, {4, 4, 1, 10, 2, 3, 3, 9, 4, 9, 1, 10, 5, 3, 8, 9});
@@ -742,20 +695,21 @@ private slots:
         QCOMPARE(columnTexts(s, 24), QStringList({"4", "9", "1", "10", "5", "3", "8", "9"}));
         QCOMPARE(columnTexts(s, 12), QStringList({"0", "5", "0", "0", "3", "0", "5", "0"}));
         for (int i = 24; i < 32; ++i)
-            QVERIFY(!shown(s, nameN("Label", i)));
+            QVERIFY(!shown(s, numbered("Label", i)));
     }
 
     // Real draws keep their conditions.
     void termTableConditions()
     {
         Run run("Kelvora_rus");
-        Screen& d = openFromMenu(run, "Form32");
+        Screen& d = openCourseScreen(run, "Form32");
         run.click("Form32", "Command4");
         for (int i = 0; i < 30; ++i) {
             run.click("Form32", "Command2");
             QSet<int> subtrahends;
             for (int k = 0; k < 8; ++k) {
-                const int m = text(d, nameN("Label", 4 + k)).toInt(), sub = text(d, nameN("Label", 12 + k)).toInt();
+                const int m = text(d, numbered("Label", 4 + k)).toInt(),
+                          sub = text(d, numbered("Label", 12 + k)).toInt();
                 QVERIFY(sub >= 1 && sub <= m && m <= 10);
                 subtrahends.insert(sub);
             }
@@ -769,8 +723,9 @@ private slots:
         for (int i = 0; i < 100; ++i) {
             run.click("Form17", "Command2");
             for (int k = 0; k < 8; ++k) {
-                const int sub = text(m, nameN("Label", 4 + k)).toInt(), dif = text(m, nameN("Label", 12 + k)).toInt();
-                const int min = text(m, nameN("Label", 24 + k)).toInt();
+                const int sub = text(m, numbered("Label", 4 + k)).toInt(),
+                          dif = text(m, numbered("Label", 12 + k)).toInt();
+                const int min = text(m, numbered("Label", 24 + k)).toInt();
                 QVERIFY(sub >= 1 && sub <= min && min <= 10);
                 QCOMPARE(dif, min - sub);
             }
@@ -815,7 +770,7 @@ private slots:
         QFETCH(QStringList, headings);
         const bool difference = screen == "Form32";
         Run run(edition);
-        Screen& s = openFromMenu(run, screen);
+        Screen& s = openCourseScreen(run, screen);
         QCOMPARE(texts(s, {"Label1", "Label2", "Label3"}), rows);
         if (headings.isEmpty())
             QVERIFY(s.find("Image50") && s.find("Image49") && !s.find("Label20"));
@@ -823,7 +778,7 @@ private slots:
             QCOMPARE(texts(s, {"Label20", "Label21"}), headings);
         QVERIFY(!s.cmd("Command1")->isEnabled());
         for (int k = 1; k <= 24; ++k)
-            QVERIFY(!shown(s, nameN("Image", k)));
+            QVERIFY(!shown(s, numbered("Image", k)));
 
         // minuends 9 down to 2, subtrahends 8 down to 1 (Form17 draws the subtrahends first)
         const QList<int> minuends{9, 8, 7, 6, 5, 4, 3, 2}, subtrahends{8, 7, 6, 5, 4, 3, 2, 1};
@@ -847,9 +802,9 @@ private slots:
         fillBoxes(s, answers);
         run.click(screen, "Command1");
         for (int i = 0; i < 8; ++i) {
-            QCOMPARE(shown(s, nameN("Image", 2 * i + 2)), i != 1);
-            QCOMPARE(shown(s, nameN("Image", 2 * i + 1)), i == 1);
-            QCOMPARE(shown(s, nameN("Image", 17 + i)), i != 1);
+            QCOMPARE(shown(s, numbered("Image", 2 * i + 2)), i != 1);
+            QCOMPARE(shown(s, numbered("Image", 2 * i + 1)), i == 1);
+            QCOMPARE(shown(s, numbered("Image", 17 + i)), i != 1);
         }
         QCOMPARE(texts(s, {"Label22", "Label23"}), QStringList({"7", "1"}));
         QVERIFY(s.cmd("Command1")->isEnabled());
@@ -872,7 +827,7 @@ private slots:
         // again: boxes empty, marks and cups hidden, counts blank, check available
         run.click(screen, "Command2");
         for (int k = 1; k <= 24; ++k)
-            QVERIFY(!shown(s, nameN("Image", k)));
+            QVERIFY(!shown(s, numbered("Image", k)));
         QCOMPARE(text(s, "Combo1"), QString());
         QCOMPARE(texts(s, {"Label22", "Label23"}), QStringList({"", ""}));
         QVERIFY(run.fakes.media.commands.isEmpty());
@@ -897,7 +852,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, right);
         Run run("Kelvora_turkm");
-        Screen& s = openFromMenu(run, "Form32");
+        Screen& s = openCourseScreen(run, "Form32");
         script(run, {3, 3, 3, 4, 5, 6, 7, 8, 3, 2, 1, 4, 5, 6, 7, 8}); // first column 3 - 3
         run.click("Form32", "Command4");
         fillBoxes(s, {answer, "1", "2", "0", "0", "0", "0", "0"});
@@ -911,7 +866,7 @@ private slots:
     void minuendTableStartLeavesNoTrace()
     {
         Run run("Kelvora_turkm");
-        Screen& s = openFromMenu(run, "Form17");
+        Screen& s = openCourseScreen(run, "Form17");
         QVERIFY(QTest::qWaitForWindowActive(s.window()));
         QCOMPARE(QApplication::focusWidget(), s.control("Combo1"));
         script(run, {1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2});
@@ -926,9 +881,9 @@ private slots:
         run.click("Form17", "Command4");
         QVERIFY(s.cmd("Command4")->isHidden());
         for (int k = 1; k <= 24; ++k)
-            QVERIFY(!shown(s, nameN("Image", k)));
+            QVERIFY(!shown(s, numbered("Image", k)));
         for (int k = 1; k <= 8; ++k)
-            QCOMPARE(text(s, nameN("Combo", k)), QString());
+            QCOMPARE(text(s, numbered("Combo", k)), QString());
         QCOMPARE(texts(s, {"Label22", "Label23"}), QStringList({"", ""}));
         QVERIFY(s.cmd("Command1")->isEnabled());
     }
@@ -952,9 +907,9 @@ private slots:
         QFETCH(QList<int>, numbers);
         QFETCH(QStringList, minuends);
         Run run("Kelvora_turkm");
-        Screen& s = openFromMenu(run, "Form30");
+        Screen& s = openCourseScreen(run, "Form30");
         if (k > 0)
-            run.click("Form30", nameN("Command", 3 + k));
+            run.click("Form30", numbered("Command", 3 + k));
         QCOMPARE(texts(s, {"Label6", "Label7", "Label8", "Label9", "Label10"}),
                  QStringList(5, k > 0 ? QString::number(k) : QString()));
         script(run, numbers);
@@ -991,7 +946,7 @@ private slots:
         const QStringList counts{"Label24", "Label26", "Label28"};
         const QStringList correct{"Label13", "Label15", "Label17", "Label19", "Label21"};
         Run run(edition);
-        Screen& s = openFromMenu(run, "Form30");
+        Screen& s = openCourseScreen(run, "Form30");
         QCOMPARE(s.window()->windowTitle(), words[0]);
         QCOMPARE(texts(s, {"Command3", "Command2", "Command1", "Command9", "Command13", "Label14"}), words.mid(1, 6));
         QVERIFY(s.cmd("Command2")->isHidden() && !s.cmd("Command3")->isHidden());
@@ -1016,8 +971,8 @@ private slots:
         fillBoxes(s, {" 0", "6", "2", "5", " 1"});
         run.click("Form30", "Command1");
         for (int g = 0; g < 5; ++g) {
-            QCOMPARE(shown(s, nameN("Image", 2 * g + 3)), g != 3);
-            QCOMPARE(shown(s, nameN("Image", 2 * g + 2)), g == 3);
+            QCOMPARE(shown(s, numbered("Image", 2 * g + 3)), g != 3);
+            QCOMPARE(shown(s, numbered("Image", 2 * g + 2)), g == 3);
             QCOMPARE(shown(s, correct[g]), g == 3);
         }
         QVERIFY(shown(s, "Label14"));
@@ -1051,7 +1006,7 @@ private slots:
     void fiveRowsChooserAfterDraw()
     {
         Run run("Kelvora_turkm");
-        Screen& s = openFromMenu(run, "Form30");
+        Screen& s = openCourseScreen(run, "Form30");
         QVERIFY(QTest::qWaitForWindowActive(s.window()));
         accessKey(s, Qt::Key_T); // again lies hidden under start
         QTest::qWait(200);
@@ -1068,7 +1023,7 @@ private slots:
         QVERIFY(!s.cmd("Command1")->isEnabled());
         run.click("Form30", "Command1");
         for (int k = 2; k <= 11; ++k)
-            QVERIFY(!shown(s, nameN("Image", k)));
+            QVERIFY(!shown(s, numbered("Image", k)));
         QVERIFY(!shown(s, "Label14") && !shown(s, "Label13"));
         QCOMPARE(texts(s, {"Label24", "Label26", "Label28"}), QStringList({"", "", ""}));
 
@@ -1095,7 +1050,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, right);
         Run run("Kelvora_qaz");
-        Screen& s = openFromMenu(run, "Form30");
+        Screen& s = openCourseScreen(run, "Form30");
         run.click("Form30", "Command5"); // k = 2
         script(run, {2, 3, 4, 5, 6});
         run.click("Form30", "Command3");
@@ -1112,7 +1067,7 @@ private slots:
     void subtractionTable()
     {
         Run run("Kelvora_turkm");
-        Screen& s = openFromMenu(run, "Form23");
+        Screen& s = openCourseScreen(run, "Form23");
         QVERIFY(QTest::qWaitForWindowActive(s.window()));
         QCOMPARE(QApplication::focusWidget(), s.control("Command2"));
         QCOMPARE(s.window()->windowTitle(), QString("Ayyirmak jedweli"));
@@ -1128,10 +1083,10 @@ private slots:
 
         // one box empty: the message, no colour
         for (int k = 2; k <= 37; ++k)
-            s.cbo(nameN("Combo", k))->setText(expected[k - 1]);
+            s.cbo(numbered("Combo", k))->setText(expected[k - 1]);
         run.click("Form23", "Command1");
         QCOMPARE(run.fakes.messages.texts, QStringList{"Katakchalarni to'liq to'ltiring"});
-        QCOMPARE(s.cbo("Combo2")->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(backOf(s, "Combo2"), QColor(Qt::white));
 
         s.cbo("Combo1")->setText("0");
         s.cbo("Combo5")->setText(" 3");  // 4 - 1
@@ -1140,14 +1095,14 @@ private slots:
         run.click("Form23", "Command1");
         const QColor yellow(255, 255, 0), red(255, 0, 0);
         for (int k = 1; k <= 37; ++k)
-            QCOMPARE(s.cbo(nameN("Combo", k))->palette().color(QPalette::Base), k == 5 || k == 37 ? red : yellow);
+            QCOMPARE(backOf(s, numbered("Combo", k)), k == 5 || k == 37 ? red : yellow);
         QVERIFY(s.cmd("Command1")->isEnabled());
 
         // clear: empty and white
         run.click("Form23", "Command2");
         for (int k = 1; k <= 37; ++k) {
-            QCOMPARE(text(s, nameN("Combo", k)), QString());
-            QCOMPARE(s.cbo(nameN("Combo", k))->palette().color(QPalette::Base), QColor(Qt::white));
+            QCOMPARE(text(s, numbered("Combo", k)), QString());
+            QCOMPARE(backOf(s, numbered("Combo", k)), QColor(Qt::white));
         }
         run.click("Form23", "Command13");
         run.settle();
@@ -1170,12 +1125,12 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, right);
         Run run("Kelvora_rus");
-        Screen& s = openFromMenu(run, "Form23");
+        Screen& s = openCourseScreen(run, "Form23");
         for (int k = 1; k <= 37; ++k)
-            s.cbo(nameN("Combo", k))->setText("9");
+            s.cbo(numbered("Combo", k))->setText("9");
         s.cbo("Combo5")->setText(text);
         run.click("Form23", "Command1");
-        QCOMPARE(s.cbo("Combo5")->palette().color(QPalette::Base), right ? QColor(255, 255, 0) : QColor(255, 0, 0));
+        QCOMPARE(backOf(s, "Combo5"), right ? QColor(255, 255, 0) : QColor(255, 0, 0));
     }
 
     // ---------------------------------------------------------------- Form27, fixed numbers minus k
@@ -1183,7 +1138,7 @@ private slots:
     void fixedNumbers()
     {
         Run run("Kelvora_turkm");
-        Screen& s = openFromMenu(run, "Form27");
+        Screen& s = openCourseScreen(run, "Form27");
         QCOMPARE(texts(s, {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"}),
                  QStringList({"1", "9", "8", "7", "6", "5", "4"}));
         QVERIFY(s.cmd("Command11")->isEnabled());
@@ -1198,8 +1153,8 @@ private slots:
         fillBoxes(s, {"8", "7", "6", "5", "9", " 3"});
         run.click("Form27", "Command11");
         for (int g = 0; g < 6; ++g) {
-            QCOMPARE(shown(s, nameN("Image", 2 * g + 2)), g != 4);
-            QCOMPARE(shown(s, nameN("Image", 2 * g + 1)), g == 4);
+            QCOMPARE(shown(s, numbered("Image", 2 * g + 2)), g != 4);
+            QCOMPARE(shown(s, numbered("Image", 2 * g + 1)), g == 4);
         }
         QCOMPARE(texts(s, {"Label11", "Label12"}), QStringList({"5", "1"}));
         QVERIFY(!s.cmd("Command11")->isEnabled());
@@ -1241,9 +1196,9 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, right);
         Run run("Kelvora_uzb");
-        Screen& s = openFromMenu(run, "Form27");
+        Screen& s = openCourseScreen(run, "Form27");
         if (k > 0)
-            run.click("Form27", nameN("Image", 19 + k));
+            run.click("Form27", numbered("Image", 19 + k));
         const int kk = k > 0 ? k : 1;
         QStringList answers;
         for (int g = 0; g < 5; ++g)
@@ -1258,7 +1213,7 @@ private slots:
     void fixedNumbersListNeverGrows()
     {
         Run run("Kelvora_rus");
-        Screen& s = openFromMenu(run, "Form27");
+        Screen& s = openCourseScreen(run, "Form27");
         AnswerBox* box = s.cbo("Combo1");
         QCOMPARE(box->count(), 10);
         QTest::keyClicks(box->lineEdit(), "12");
@@ -1292,7 +1247,7 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(QString, focus);
         Run run("Kelvora_turkm");
-        Screen& s = openFromMenu(run, screen);
+        Screen& s = openCourseScreen(run, screen);
         QVERIFY(QTest::qWaitForWindowActive(s.window()));
         QCOMPARE(QApplication::focusWidget(), s.control(focus));
     }
