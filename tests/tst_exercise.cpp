@@ -1,4 +1,5 @@
-// The exercise-screen pattern and the first addition screens: sum, first addend, missing addend.
+// The exercise-screen pattern and its single-answer screens with digit keys: the sum, the first
+// and the missing addend, the missing subtrahend, the difference and the minuend.
 #include "support.h"
 
 #include "counts.h"
@@ -8,71 +9,92 @@
 #include <cmath>
 
 using namespace frame;
+using testing::byEdition;
 using testing::courseEditions;
+using testing::number;
 using testing::openCourseScreen;
 using testing::Run;
 using testing::script;
 using testing::shown;
+using testing::text;
+using testing::texts;
 
 namespace {
 
-struct EditionTexts {
-    QString caption, start, again, check, back, message4, message18, right, wrong;
+// The single-answer screens with digit keys, by their parts.
+struct SingleScreen {
+    QString name;
+    QStringList chapter; // the caption in each edition
+    QString rightVerdict, wrongVerdict;
+    QStringList counters; // right, wrong, total
+    bool tenKey;          // a "10" key besides the digits
+    QString kept;         // a picture that again leaves shown
+    int lowest, highest;  // the answers that its draws reach
 };
 
-EditionTexts textsOf(const QString& edition)
+const QStringList addition{"Gosmak", "Yig'indi", "Сложение", "Косу"};
+const QStringList subtraction{"Ayyirmak", "Ayirish", "Вычитание", "Азайту"};
+const QStringList additionCounters{"Label6", "Label8", "Label10"}, subtractionCounters{"Label8", "Label10", "Label12"};
+
+// clang-format off
+const SingleScreen singleScreens[] = {
+    // name    chapter      verdicts: right, wrong  counters             10 key kept       answers
+    {"Form4",  addition,    "Image25", "Image24",   additionCounters,    false, "Image21", 0, 9},  // a + ? = b
+    {"Form18", addition,    "Image25", "Image24",   additionCounters,    true,  {},        2, 10}, // a + b = ?
+    {"Form19", addition,    "Image25", "Image24",   additionCounters,    true,  {},        0, 9},  // ? + a = b
+    {"Form5",  subtraction, "Image25", "Image26",   subtractionCounters, false, "Image21", 0, 9},  // a - ? = b
+    {"Form20", subtraction, "Image1",  "Image2",    subtractionCounters, false, {},        0, 9},  // a - b = ?
+    {"Form21", subtraction, "Image1",  "Image2",    subtractionCounters, true,  {},        2, 10}, // ? - a = b
+};
+// clang-format on
+
+const SingleScreen& singleScreen(const QString& name)
 {
-    if (edition == "Kelvora_uzb")
-        return {"Yig'indi",
-                "&Boslash",
-                "&Qayta ishlash",
-                "&Tekshirish",
-                "&Orqaga",
-                "Katakchaga son kiriting",
-                "Katakchaga son kiriting",
-                "to'g'ri.wav",
-                "noto'g'ri.wav"};
-    if (edition == "Kelvora_rus")
-        return {"Сложение",
-                "Н&ачать",
-                "&Заново",
-                "&Проверить",
-                "&Назад",
-                "Вставьте цифру в ячейку",
-                "Вставьте число в ячейку",
-                "правилно.wav",
-                "неправилно.wav"};
-    if (edition == "Kelvora_qaz")
-        return {"Косу",
-                "&Бастау",
-                "&Кайта iстеу",
-                "&Тексеру",
-                "&Кейiнге",
-                "Ketekshege san kiritin",
-                "Ketekshege san kiritin",
-                "duris.wav",
-                "qate.wav"};
-    return {
-        "Gosmak",    "B&aslamak", "&Tazeden", "&Barlamak", "&Yza", "Katakchaga son kiriting", "Katakchaga son kiriting",
-        "dogri.wav", "yalnis.wav"};
+    for (const SingleScreen& s : singleScreens)
+        if (s.name == name)
+            return s;
+    qFatal("no single-answer screen %s", qPrintable(name));
+}
+
+void addSingleScreenRows()
+{
+    QTest::addColumn<QString>("screen");
+    for (const SingleScreen& s : singleScreens)
+        QTest::newRow(qPrintable(s.name)) << s.name;
+}
+
+// The texts of a screen in an edition.
+struct Texts {
+    QString caption, start, again, check, back, message, right, wrong;
+};
+
+Texts textsOf(const QString& edition, const SingleScreen& d)
+{
+    const auto pick = [&edition](const QStringList& texts) { return byEdition(edition, texts); };
+    const bool asksNumber = d.name == "Form18" || d.name == "Form19"; // not a digit, in Russian
+    return {pick(d.chapter),
+            pick({"B&aslamak", "&Boslash", "Н&ачать", "&Бастау"}),
+            pick({"&Tazeden", "&Qayta ishlash", "&Заново", "&Кайта iстеу"}),
+            pick({"&Barlamak", "&Tekshirish", "&Проверить", "&Тексеру"}),
+            pick({"&Yza", "&Orqaga", "&Назад", "&Кейiнге"}),
+            pick({"Katakchaga son kiriting", "Katakchaga son kiriting",
+                  asksNumber ? "Вставьте число в ячейку" : "Вставьте цифру в ячейку", "Ketekshege san kiritin"}),
+            pick({d.name == "Form20" ? "dogry.wav" : "dogri.wav", "to'g'ri.wav", "правилно.wav", "duris.wav"}),
+            pick({"yalnis.wav", "noto'g'ri.wav", "неправилно.wav", "qate.wav"})};
 }
 
 // The answer the screen expects, from the numbers it shows.
 int expectedAnswer(Screen& s)
 {
-    const int a = s.lbl("Label1")->text().toInt(), b = s.lbl("Label4")->text().toInt();
-    return s.name() == "Form18" ? a + b : b - a;
+    const int a = number(s, "Label1"), b = number(s, "Label4");
+    const QString n = s.name();
+    return n == "Form18" || n == "Form21" ? a + b : n == "Form4" || n == "Form19" ? b - a : a - b;
 }
 
 // The digit key that writes n.
 QString keyFor(int n)
 {
     return n == 10 ? "Command15" : testing::numbered("Command", 3 + n);
-}
-
-QStringList counterTexts(Screen& s)
-{
-    return testing::texts(s, {"Label6", "Label8", "Label10"});
 }
 
 } // namespace
@@ -131,13 +153,14 @@ private slots:
         QVERIFY(s.cmd("Command1")->isEnabled());
     }
 
-    // Form18 and Form19 draw both numbers again until the pair holds.
-    void twinDraws_data()
+    // Which label gets which number, and what is drawn again: one reseed per press.
+    void draws_data()
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QList<int>>("numbers");
-        QTest::addColumn<QString>("a");
-        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        // Form18 and Form19 draw both numbers again until the pair holds
         QTest::newRow("Form18 sum above 10") << "Form18" << QList<int>{8, 5, 3, 7} << "3"
                                              << "7";
         QTest::newRow("Form18 sum 10 kept") << "Form18" << QList<int>{9, 1} << "9"
@@ -146,46 +169,56 @@ private slots:
                                           << "4";
         QTest::newRow("Form19 twice") << "Form19" << QList<int>{2, 1, 10, 9, 1, 10} << "1"
                                       << "10";
+        // Form5 keeps a and draws b again while it is greater
+        QTest::newRow("Form5 b above a") << "Form5" << QList<int>{3, 5, 4, 2} << "3"
+                                         << "2";
+        QTest::newRow("Form5 equal") << "Form5" << QList<int>{7, 7} << "7"
+                                     << "7";
+        // Form20 draws both again while a is less than b
+        QTest::newRow("Form20 a below b") << "Form20" << QList<int>{3, 5, 5, 5} << "5"
+                                          << "5";
+        QTest::newRow("Form20 twice") << "Form20" << QList<int>{1, 2, 9, 10, 10, 1} << "10"
+                                      << "1";
+        // Form21 draws b and c again while their sum is above 10
+        QTest::newRow("Form21 sum above 10") << "Form21" << QList<int>{6, 5, 4, 6} << "4"
+                                             << "6";
+        QTest::newRow("Form21 sum 10 kept") << "Form21" << QList<int>{9, 1} << "9"
+                                            << "1";
     }
-    void twinDraws()
+    void draws()
     {
         QFETCH(QString, screen);
         QFETCH(QList<int>, numbers);
-        QFETCH(QString, a);
-        QFETCH(QString, b);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
         Run run("Kelvora_turkm");
         Screen& s = openCourseScreen(run, screen);
         script(run, numbers);
         run.click(screen, "Command14");
-        QCOMPARE(run.fakes.random.draws, numbers.size());
         QCOMPARE(run.fakes.random.reseeds, 1);
-        QCOMPARE(s.lbl("Label1")->text(), a);
-        QCOMPARE(s.lbl("Label4")->text(), b);
+        QCOMPARE(run.fakes.random.draws, numbers.size());
+        QCOMPARE(text(s, "Label1"), first);
+        QCOMPARE(text(s, "Label4"), second);
     }
 
-    // Many real draws respect each screen's condition.
-    void drawsKeepTheirConditions_data()
-    {
-        QTest::addColumn<QString>("screen");
-        QTest::newRow("Form4") << "Form4";
-        QTest::newRow("Form18") << "Form18";
-        QTest::newRow("Form19") << "Form19";
-    }
+    // Many real draws keep each screen's condition and reach every answer it allows.
+    void drawsKeepTheirConditions_data() { addSingleScreenRows(); }
     void drawsKeepTheirConditions()
     {
         QFETCH(QString, screen);
+        const SingleScreen& d = singleScreen(screen);
         Run run("Kelvora_turkm");
         Screen& s = openCourseScreen(run, screen);
         run.click(screen, "Command14");
         QSet<int> answers;
         for (int i = 0; i < 2000; ++i) {
             run.click(screen, "Command2");
-            const int a = s.lbl("Label1")->text().toInt(), b = s.lbl("Label4")->text().toInt();
+            const int a = number(s, "Label1"), b = number(s, "Label4"), answer = expectedAnswer(s);
             QVERIFY(a >= 1 && a <= 10 && b >= 1 && b <= 10);
-            QVERIFY(screen == "Form18" ? a + b <= 10 : b >= a);
-            answers.insert(expectedAnswer(s));
+            QVERIFY(answer >= d.lowest && answer <= d.highest); // a + b at most 10, no difference below 0
+            answers.insert(answer);
         }
-        QCOMPARE(answers.size(), screen == "Form18" ? 9 : 10); // 2..10, or 0..9
+        QCOMPARE(answers.size(), d.highest - d.lowest + 1);
     }
 
     // The whole road of a visit on each screen in each edition.
@@ -194,34 +227,36 @@ private slots:
         QTest::addColumn<QString>("edition");
         QTest::addColumn<QString>("screen");
         for (const QString& e : courseEditions)
-            for (const char* s : {"Form4", "Form18", "Form19"})
-                QTest::newRow(qPrintable(e + "/" + s)) << e << s;
+            for (const SingleScreen& d : singleScreens)
+                QTest::newRow(qPrintable(e + "/" + d.name)) << e << d.name;
     }
     void visit()
     {
         QFETCH(QString, edition);
         QFETCH(QString, screen);
-        const EditionTexts t = textsOf(edition);
+        const SingleScreen& d = singleScreen(screen);
+        const Texts t = textsOf(edition, d);
+        const testing::CourseRoad road = testing::courseRoad(screen);
+        const QStringList feedback{"Image22", "Image23", d.rightVerdict, d.wrongVerdict};
         Run run(edition);
         Screen& s = openCourseScreen(run, screen);
         QCOMPARE(run.visible(), &s);
-        QStringList expected{"Form29", "Form36", screen};
+        QStringList expected{road.menu, "Form36", screen};
         expected.sort();
         QCOMPARE(run.loadedNames(), expected);
 
         // loaded: texts of the edition, check disabled, blank counters, no feedback
         QCOMPARE(s.window()->windowTitle(), t.caption);
-        QCOMPARE(s.cmd("Command14")->text(), t.start);
-        QCOMPARE(s.cmd("Command2")->text(), t.again);
-        QCOMPARE(s.cmd("Command1")->text(), t.check);
-        QCOMPARE(s.cmd("Command13")->text(), t.back);
+        QCOMPARE(texts(s, {"Command14", "Command2", "Command1", "Command13"}),
+                 QStringList({t.start, t.again, t.check, t.back}));
         QCOMPARE(s.cmd("Command14")->geometry(), s.cmd("Command2")->geometry());
         QVERIFY(!s.cmd("Command1")->isEnabled());
-        QCOMPARE(counterTexts(s), QStringList({"", "", ""}));
-        for (const char* pic : {"Image22", "Image23", "Image24", "Image25"})
+        QCOMPARE(texts(s, d.counters), QStringList({"", "", ""}));
+        for (const QString& pic : feedback)
             QVERIFY(!shown(s, pic));
+        QCOMPARE(s.find("Command15") != nullptr, d.tenKey);
 
-        // a digit key replaces, never appends; it works before the first draw
+        // a digit key replaces, never appends; it works before the first draw, which judges nothing
         run.click(screen, "Command4");
         run.click(screen, "Command3");
         QCOMPARE(s.txt("Text1")->text(), QString("0"));
@@ -236,97 +271,108 @@ private slots:
 
         // empty box: the edition's message under the program's title, nothing else
         run.click(screen, "Command1");
-        QCOMPARE(run.fakes.messages.texts, QStringList{screen == "Form4" ? t.message4 : t.message18});
+        QCOMPARE(run.fakes.messages.texts, QStringList{t.message});
         QCOMPARE(run.fakes.messages.titles, QStringList{edition});
         QVERIFY(s.cmd("Command1")->isEnabled());
-        QCOMPARE(counterTexts(s), QStringList({"", "", ""}));
+        QCOMPARE(texts(s, d.counters), QStringList({"", "", ""}));
         QVERIFY(run.fakes.media.commands.isEmpty());
-        for (const char* pic : {"Image22", "Image23", "Image24", "Image25"})
+        for (const QString& pic : feedback)
             QVERIFY(!shown(s, pic));
 
         // a right answer by its digit key
         run.click(screen, keyFor(expectedAnswer(s)));
         run.click(screen, "Command1");
         QVERIFY(shown(s, "Image23") && !shown(s, "Image22"));
-        QVERIFY(shown(s, "Image25") && !shown(s, "Image24"));
+        QVERIFY(shown(s, d.rightVerdict) && !shown(s, d.wrongVerdict));
         QCOMPARE(run.fakes.media.commands, QStringList{"play " + t.right});
-        QCOMPARE(counterTexts(s), QStringList({"1", "0", "1"}));
+        QCOMPARE(texts(s, d.counters), QStringList({"1", "0", "1"}));
         QVERIFY(!s.cmd("Command1")->isEnabled());
-        run.click(screen, "Command1"); // locked
+        run.click(screen, "Command1"); // locked until again
         QCOMPARE(run.fakes.media.commands.size(), 1);
 
         // again: feedback hidden, box emptied, counter labels kept
         run.click(screen, "Command2");
-        for (const char* pic : {"Image22", "Image23", "Image24", "Image25"})
+        for (const QString& pic : feedback)
             QVERIFY(!shown(s, pic));
         QCOMPARE(s.txt("Text1")->text(), QString());
-        QCOMPARE(counterTexts(s), QStringList({"1", "0", "1"}));
+        QCOMPARE(texts(s, d.counters), QStringList({"1", "0", "1"}));
         QVERIFY(s.cmd("Command1")->isEnabled());
-        if (screen == "Form4")
-            QVERIFY(shown(s, "Image21"));
+        if (!d.kept.isEmpty())
+            QVERIFY(shown(s, d.kept));
 
         // a wrong answer, typed
         s.txt("Text1")->setText(QString::number(expectedAnswer(s) + 1) + "x");
         run.click(screen, "Command1");
         QVERIFY(shown(s, "Image22") && !shown(s, "Image23"));
-        QVERIFY(shown(s, "Image24") && !shown(s, "Image25"));
+        QVERIFY(shown(s, d.wrongVerdict) && !shown(s, d.rightVerdict));
         QCOMPARE(run.fakes.media.commands, QStringList({"play " + t.right, "play " + t.wrong}));
-        QCOMPARE(counterTexts(s), QStringList({"1", "1", "2"}));
+        QCOMPARE(texts(s, d.counters), QStringList({"1", "1", "2"}));
         QCOMPARE(run.fakes.messages.texts.size(), 1);
 
         // back, and a new visit starts at 0 with blank labels
         run.click(screen, "Command13");
         run.settle();
-        QCOMPARE(run.visible()->name(), QString("Form29"));
-        QCOMPARE(run.loadedNames(), QStringList({"Form29", "Form36"}));
-        run.click("Form29", testing::courseRoad(screen).picture);
+        QCOMPARE(run.visible()->name(), road.menu);
+        expected.removeOne(screen);
+        QCOMPARE(run.loadedNames(), expected);
+        run.click(road.menu, road.picture);
         QCOMPARE(run.visible(), &s);
-        QCOMPARE(counterTexts(s), QStringList({"", "", ""}));
+        QCOMPARE(texts(s, d.counters), QStringList({"", "", ""}));
         QVERIFY(!s.cmd("Command14")->isHidden());
         QVERIFY(!s.cmd("Command1")->isEnabled());
         QCOMPARE(exercise::answerCounts(*run.program).right, qint16(0));
         QCOMPARE(exercise::answerCounts(*run.program).wrong, qint16(0));
     }
 
-    // A box holding a blank is not empty, but it is no number: neither a blank nor letters are
-    // a right 0 on Form19 with a = b; "10" is wrong.
-    void blankAnswerReadsZero_data()
+    // What an answer text reads as: digits as ValueOfText reads them; no digit at all is no
+    // number, so neither letters nor a lone blank are a right 0.
+    void answerReadings_data()
     {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QList<int>>("numbers");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("right");
-        QTest::newRow("blank") << " " << false;
-        QTest::newRow("letters") << "abc" << false;
-        QTest::newRow("zero") << "0" << true;
-        QTest::newRow("zero with letters") << "0abc" << true;
-        QTest::newRow("ten") << "10" << false;
-        QTest::newRow("beyond range") << "1e999" << false;
+        for (const char* screen : {"Form19", "Form5", "Form20"}) { // a = b: the answer 0
+            const QString s = screen;
+            const QList<int> equal{4, 4};
+            QTest::addRow("%s zero", screen) << s << equal << "0" << true;
+            QTest::addRow("%s blank zero", screen) << s << equal << " 0" << true;
+            QTest::addRow("%s zero point zero", screen) << s << equal << "0.0" << true;
+            QTest::addRow("%s zero letters", screen) << s << equal << "0abc" << true;
+            QTest::addRow("%s lone blank", screen) << s << equal << " " << false;
+            QTest::addRow("%s letters", screen) << s << equal << "abc" << false;
+            QTest::addRow("%s sign alone", screen) << s << equal << "-" << false;
+            QTest::addRow("%s beyond range", screen) << s << equal << "1e999" << false;
+        }
+        QTest::newRow("Form19 ten") << "Form19" << QList<int>{4, 4} << "10" << false;
+        QTest::newRow("Form18 7 and a word") << "Form18" << QList<int>{3, 4} << "7 olma" << true;
+        QTest::newRow("Form20 07") << "Form20" << QList<int>{9, 2} << "07" << true;
+        QTest::newRow("Form20 7abc") << "Form20" << QList<int>{9, 2} << "7abc" << true;
+        QTest::newRow("Form20 7.0") << "Form20" << QList<int>{9, 2} << "7.0" << true;
+        QTest::newRow("Form20 7.5") << "Form20" << QList<int>{9, 2} << "7.5" << false;
+        QTest::newRow("Form20 ten") << "Form20" << QList<int>{10, 1} << "10" << false;
+        QTest::newRow("Form21 blank 7") << "Form21" << QList<int>{3, 4} << " 7" << true;
+        QTest::newRow("Form21 7 blank 0") << "Form21" << QList<int>{3, 7} << "1 0" << true;
+        QTest::newRow("Form21 letters") << "Form21" << QList<int>{3, 4} << "abc" << false;
+        QTest::newRow("Form5 2e0") << "Form5" << QList<int>{5, 3} << "2e0" << true;
     }
-    void blankAnswerReadsZero()
+    void answerReadings()
     {
+        QFETCH(QString, screen);
+        QFETCH(QList<int>, numbers);
         QFETCH(QString, answer);
         QFETCH(bool, right);
+        const SingleScreen& d = singleScreen(screen);
         Run run("Kelvora_rus");
-        Screen& s = openCourseScreen(run, "Form19");
-        script(run, {4, 4});
-        run.click("Form19", "Command14");
+        Screen& s = openCourseScreen(run, screen);
+        script(run, numbers);
+        run.click(screen, "Command14");
         s.txt("Text1")->setText(answer);
-        run.click("Form19", "Command1");
+        run.click(screen, "Command1");
         QVERIFY(run.fakes.messages.texts.isEmpty());
         QCOMPARE(shown(s, "Image23"), right);
-        QCOMPARE(counterTexts(s), right ? QStringList({"1", "0", "1"}) : QStringList({"0", "1", "1"}));
-    }
-
-    // Form18: 3 + 4 with a typed 7 followed by letters is right.
-    void typedNumberWithLetters()
-    {
-        Run run("Kelvora_uzb");
-        Screen& s = openCourseScreen(run, "Form18");
-        script(run, {3, 4});
-        run.click("Form18", "Command14");
-        s.txt("Text1")->setText("7 olma");
-        run.click("Form18", "Command1");
-        QVERIFY(shown(s, "Image23"));
-        QCOMPARE(run.fakes.media.commands, QStringList{"play to'g'ri.wav"});
+        QCOMPARE(shown(s, "Image22"), !right);
+        QCOMPARE(texts(s, d.counters), right ? QStringList({"1", "0", "1"}) : QStringList({"0", "1", "1"}));
     }
 
     // R4: a counter at 32767 stays there and the screen goes on.
@@ -339,11 +385,11 @@ private slots:
         exercise::answerCounts(*run.program).wrong = 2;
         run.click("Form4", keyFor(expectedAnswer(s)));
         run.click("Form4", "Command1");
-        QCOMPARE(counterTexts(s), QStringList({"32767", "2", "32769"}));
+        QCOMPARE(texts(s, additionCounters), QStringList({"32767", "2", "32769"}));
         run.click("Form4", "Command2");
         run.click("Form4", keyFor(expectedAnswer(s)));
         run.click("Form4", "Command1");
-        QCOMPARE(counterTexts(s), QStringList({"32767", "2", "32769"}));
+        QCOMPARE(texts(s, additionCounters), QStringList({"32767", "2", "32769"}));
         QVERIFY(!run.program->hasEnded());
     }
 
@@ -366,12 +412,7 @@ private slots:
 
     // Start hides itself and the focus goes into the answer box: what the pupil types next
     // lands there, and Enter neither leaves the screen nor loses the answer.
-    void typingAfterStart_data()
-    {
-        QTest::addColumn<QString>("screen");
-        for (const char* s : {"Form4", "Form18", "Form19"})
-            QTest::newRow(s) << s;
-    }
+    void typingAfterStart_data() { addSingleScreenRows(); }
     void typingAfterStart()
     {
         QFETCH(QString, screen);
