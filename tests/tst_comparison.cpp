@@ -530,32 +530,6 @@ private slots:
         QCOMPARE(texts(s, d.counters), QStringList({"0", "1", "1"}));
     }
 
-    // The pupil's first key lands where the screen puts the focus when it opens.
-    void firstFocus_data()
-    {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QString>("focus");
-        QTest::newRow("Form1") << "Form1"
-                               << "Text1";
-        QTest::newRow("Form15") << "Form15"
-                                << "Text1";
-        QTest::newRow("Form16") << "Form16"
-                                << "Combo1";
-        QTest::newRow("Form24: again, under start") << "Form24"
-                                                    << "Command2";
-        QTest::newRow("Form39: back") << "Form39"
-                                      << "Command13";
-    }
-    void firstFocus()
-    {
-        QFETCH(QString, screen);
-        QFETCH(QString, focus);
-        Run run("Kelvora_turkm");
-        Screen& s = open(run, signScreen(screen));
-        QVERIFY(QTest::qWaitForWindowActive(s.window()));
-        QCOMPARE(QApplication::focusWidget(), s.control(focus));
-    }
-
     // Where controls share a spot, a click on the window reaches the one in front: start over
     // again, and the sign keys over the dog that reaches across them.
     void stacking()

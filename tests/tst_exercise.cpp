@@ -1,5 +1,6 @@
 // The exercise-screen pattern and its single-answer screens with digit keys: the sum, the first
-// and the missing addend, the missing subtrahend, the difference and the minuend.
+// and the missing addend, the missing subtrahend, the difference and the minuend; and where each
+// exercise screen puts the focus when it opens.
 #include "support.h"
 
 #include "counts.h"
@@ -429,14 +430,37 @@ private slots:
         QCOMPARE(s.txt("Text1")->text(), QString("7"));
     }
 
+    // The pupil's first key lands where the screen puts the focus when it opens.
     void firstFocus_data()
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("focus");
+        QTest::newRow("Form4") << "Form4"
+                               << "Text1";
         QTest::newRow("Form18") << "Form18"
                                 << "Command14";
         QTest::newRow("Form19") << "Form19"
                                 << "Command15";
+        QTest::newRow("Form5") << "Form5"
+                               << "Text1";
+        QTest::newRow("Form20") << "Form20"
+                                << "Command14";
+        QTest::newRow("Form21") << "Form21"
+                                << "Command14";
+        QTest::newRow("Form32") << "Form32"
+                                << "Command4";
+        QTest::newRow("Form30") << "Form30"
+                                << "Command13";
+        QTest::newRow("Form1") << "Form1"
+                               << "Text1";
+        QTest::newRow("Form15") << "Form15"
+                                << "Text1";
+        QTest::newRow("Form16") << "Form16"
+                                << "Combo1";
+        QTest::newRow("Form24: again, under start") << "Form24"
+                                                    << "Command2";
+        QTest::newRow("Form39: back") << "Form39"
+                                      << "Command13";
     }
     void firstFocus()
     {

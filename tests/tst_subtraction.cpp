@@ -972,33 +972,6 @@ private slots:
         QCOMPARE(box->itemText(10), QString("1"));
         QCOMPARE(box->itemText(19), QString("10"));
     }
-
-    // Where the focus stands when a screen opens: Form5 in its answer box, Form20, Form21 and
-    // Form32 on start, Form30 on back (Form8, Form17 and Form23 are seen above).
-    void firstFocus_data()
-    {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QString>("focus");
-        QTest::newRow("Form5") << "Form5"
-                               << "Text1";
-        QTest::newRow("Form20") << "Form20"
-                                << "Command14";
-        QTest::newRow("Form21") << "Form21"
-                                << "Command14";
-        QTest::newRow("Form32") << "Form32"
-                                << "Command4";
-        QTest::newRow("Form30") << "Form30"
-                                << "Command13";
-    }
-    void firstFocus()
-    {
-        QFETCH(QString, screen);
-        QFETCH(QString, focus);
-        Run run("Kelvora_turkm");
-        Screen& s = openCourseScreen(run, screen);
-        QVERIFY(QTest::qWaitForWindowActive(s.window()));
-        QCOMPARE(QApplication::focusWidget(), s.control(focus));
-    }
 };
 
 QTEST_MAIN(SubtractionTest)
