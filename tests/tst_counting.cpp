@@ -59,6 +59,22 @@ bool countButtonsEnabled(Screen& s, bool enabled)
     return true;
 }
 
+// The two screens that judge a click on the answer for the drawn number: their buttons, the
+// answers for 1 to 10 and the verdict pictures.
+struct ClickScreen {
+    QString name, start, again, back;
+    QStringList answers;
+    QString right, wrong;
+};
+const ClickScreen clickScreens[] = {
+    {"Form11", "Command12", "Command13", "Command1", testing::names("Command", 2, 10), "Image14", "Image13"},
+    {"Form28", "Command2", "Command1", "Command13", testing::names("Image", 11, 10), "Image21", "Image22"},
+};
+const ClickScreen& clickScreen(const QString& name)
+{
+    return clickScreens[name == "Form11" ? 0 : 1];
+}
+
 const QStringList form11Counters = {"Label3", "Label6", "Label8"};
 
 // Form6: the gaps in the order of their boxes and what each expects.
@@ -182,22 +198,6 @@ private slots:
         QCOMPARE(exercise::answerCounts(*run.program).right, qint16(0));
     }
 
-    // Every button judges against its own number, the tenth too.
-    void countButtons()
-    {
-        Run run("Kelvora_turkm");
-        Screen& s = openCourseScreen(run, "Form11");
-        run.click("Form11", "Command12");
-        for (int n : {1, 10})
-            for (int k = 1; k <= 10; ++k) {
-                script(run, {n});
-                run.click("Form11", "Command13");
-                run.click("Form11", countButton(k));
-                QCOMPARE(shown(s, "Image14"), k == n);
-                QCOMPARE(shown(s, "Image13"), k != n);
-            }
-    }
-
     // R4: the right count stays at 32767 and the screen goes on.
     void countAtLimit()
     {
@@ -239,6 +239,8 @@ private slots:
         for (int k = 1; k <= 10; ++k)
             QCOMPARE(shown(s, numbered("Image", k)), k == 10);
         QCOMPARE(s.lbl("Label1")->text(), QString("10"));
+        for (int k = 1; k <= 10; ++k) // each group shows k things
+            QVERIFY(s.img(numbered("Image", 10 + k))->pictureName().endsWith(QStringLiteral("course/group_%1").arg(k)));
 
         // each click judged afresh: right twice, then wrong replaces the chick with the eagle
         run.click("Form28", "Image20");
@@ -258,20 +260,34 @@ private slots:
         QVERIFY(shown(s, "Image10"));
     }
 
-    // With numeral n shown, only group n is right.
-    void groupJudgement()
+    // With n drawn, only the answer for n is right, the tenth too: the n-th count button, the
+    // group of n things.
+    void clickJudgement_data()
     {
-        Run run("Kelvora_rus");
-        Screen& s = openCourseScreen(run, "Form28");
-        run.click("Form28", "Command2");
-        for (int n = 1; n <= 10; ++n)
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QList<int>>("numbers"); // drawn in turn, each answered by every answer
+        QTest::newRow("count things") << "Kelvora_turkm"
+                                      << "Form11" << QList<int>{1, 10};
+        QTest::newRow("choose the group") << "Kelvora_rus"
+                                          << "Form28" << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    }
+    void clickJudgement()
+    {
+        QFETCH(QString, edition);
+        QFETCH(QString, screen);
+        QFETCH(QList<int>, numbers);
+        const ClickScreen& c = clickScreen(screen);
+        Run run(edition);
+        Screen& s = openCourseScreen(run, screen);
+        run.click(screen, c.start);
+        for (int n : numbers)
             for (int k = 1; k <= 10; ++k) {
                 script(run, {n});
-                run.click("Form28", "Command1");
-                run.click("Form28", numbered("Image", 10 + k));
-                QCOMPARE(shown(s, "Image21"), k == n);
-                QVERIFY(
-                    s.img(numbered("Image", 10 + k))->pictureName().endsWith(QStringLiteral("course/group_%1").arg(k)));
+                run.click(screen, c.again);
+                run.click(screen, c.answers[k - 1]);
+                QCOMPARE(shown(s, c.right), k == n);
+                QCOMPARE(shown(s, c.wrong), k != n);
             }
     }
 
@@ -280,26 +296,25 @@ private slots:
     void thirdVisit_data()
     {
         QTest::addColumn<QString>("screen");
-        QTest::addColumn<QString>("rightFor4");
-        QTest::newRow("count things") << QString("Form11") << countButton(4);
-        QTest::newRow("choose the group") << QString("Form28") << QString("Image14");
+        QTest::newRow("count things") << "Form11";
+        QTest::newRow("choose the group") << "Form28";
     }
     void thirdVisit()
     {
         QFETCH(QString, screen);
-        QFETCH(QString, rightFor4);
-        const bool counting = screen == "Form11";
+        const ClickScreen& c = clickScreen(screen);
+        const testing::CourseRoad road = testing::courseRoad(screen);
         Run run("Kelvora_uzb");
         Screen& s = openCourseScreen(run, screen);
         for (int visit = 2; visit <= 3; ++visit) {
-            run.click(screen, counting ? "Command1" : "Command13"); // back
+            run.click(screen, c.back);
             run.settle();
-            run.click("Form35", counting ? "Image1" : "Image2");
+            run.click(road.menu, road.picture);
         }
         script(run, {4});
-        run.click(screen, counting ? "Command12" : "Command2"); // start
-        run.click(screen, rightFor4);
-        if (counting)
+        run.click(screen, c.start);
+        run.click(screen, c.answers[3]);
+        if (screen == "Form11")
             QCOMPARE(texts(s, form11Counters), QStringList({"1", "0", "1"}));
         QCOMPARE(run.fakes.media.commands, QStringList{rightSound("Kelvora_uzb")});
     }
