@@ -658,27 +658,6 @@ private slots:
         QCOMPARE(text(s, "Label1"), QString("1"));
     }
 
-    // The first box's list gains "1" to "9" once (it has "10"), whatever is typed after.
-    void fixedNumbersListGrowsOnce()
-    {
-        Run run("Kelvora_rus");
-        Screen& s = openCourseScreen(run, "Form3");
-        AnswerBox* first = s.cbo("Combo1");
-        QCOMPARE(first->count(), 10);
-        first->setCurrentIndex(2); // picking an item changes nothing
-        QCOMPARE(first->count(), 10);
-        first->setEditText({});
-        first->setFocus();
-        QTest::keyClicks(first->lineEdit(), "45");
-        QCOMPARE(first->count(), 19);
-        QCOMPARE(first->itemText(10), QString("1"));
-        QCOMPARE(first->itemText(18), QString("9"));
-        QTest::keyClicks(first->lineEdit(), "6");
-        run.click("Form3", "Image21"); // the chooser empties it: another change
-        QCOMPARE(first->count(), 19);
-        QCOMPARE(s.cbo("Combo2")->count(), 10);
-    }
-
     // Splits of a whole: the beep; four different parts, none above the whole; a whole chosen
     // after a draw blanks the parts and check waits for the next draw; clear blanks the labels
     // while the counts run on.

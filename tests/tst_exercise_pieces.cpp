@@ -1,4 +1,5 @@
-// The several-box kind of the exercise pattern and its pieces, on a small sheet of two rows.
+// The several-box kind of the exercise pattern and its pieces, on a small sheet of two rows, and
+// the list of the fixed-number screens' first box.
 #include "support.h"
 
 #include "exercise_screen.h"
@@ -148,6 +149,40 @@ private slots:
         QCOMPARE(s.lbl("Label6")->text(), QString());
         QCOMPARE(exercise::answerCounts(*run.program).right, qint16(0));
         QVERIFY(shown(s, "Image5"));
+    }
+
+    // A fixed-number screen's first box gains the numbers 1 to 10 that its list lacks, once, at
+    // the first change of its text: a pick from the list is none, and later changes, typed or
+    // made by a chooser that empties the boxes, add nothing.
+    void fixedNumbersListGrowsOnce_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QStringList>("gained");
+        QTest::newRow("add n, 10 in the list") << "Form3" << testing::names("", 1, 9);
+        QTest::newRow("take k away") << "Form27" << testing::names("", 1, 10);
+    }
+    void fixedNumbersListGrowsOnce()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QStringList, gained);
+        Run run("Kelvora_rus");
+        Screen& s = testing::openCourseScreen(run, screen);
+        AnswerBox* first = s.cbo("Combo1");
+        QCOMPARE(first->count(), 10);
+        first->setCurrentIndex(2);
+        QCOMPARE(first->count(), 10);
+        first->setEditText({});
+        first->setFocus();
+        QTest::keyClicks(first->lineEdit(), "45");
+        QStringList added;
+        for (int k = 10; k < first->count(); ++k)
+            added << first->itemText(k);
+        QCOMPARE(added, gained);
+        QTest::keyClicks(first->lineEdit(), "6");
+        run.click(screen, "Image21");
+        QTest::keyClicks(first->lineEdit(), "3");
+        QCOMPARE(first->count(), 10 + gained.size());
+        QCOMPARE(s.cbo("Combo2")->count(), 10);
     }
 
     // Each program keeps its own counters.

@@ -956,22 +956,6 @@ private slots:
         QCOMPARE(shown(s, "Image12"), right);
         QCOMPARE(shown(s, "Image11"), !right);
     }
-
-    // The first box's list gains "1" to "10" once, however often its text changes.
-    void fixedNumbersListNeverGrows()
-    {
-        Run run("Kelvora_rus");
-        Screen& s = openCourseScreen(run, "Form27");
-        AnswerBox* box = s.cbo("Combo1");
-        QCOMPARE(box->count(), 10);
-        QTest::keyClicks(box->lineEdit(), "12");
-        QCOMPARE(box->count(), 20);
-        run.click("Form27", "Image21");
-        QTest::keyClicks(box->lineEdit(), "3");
-        QCOMPARE(box->count(), 20);
-        QCOMPARE(box->itemText(10), QString("1"));
-        QCOMPARE(box->itemText(19), QString("10"));
-    }
 };
 
 QTEST_MAIN(SubtractionTest)
