@@ -361,51 +361,6 @@ private slots:
         QCOMPARE(backOf(s, "Combo1"), white);
     }
 
-    // The addition table judges every box by its exact text.
-    void additionTableExactText_data()
-    {
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<bool>("right");
-        QTest::newRow("5") << "Combo12"
-                           << "5" << true;
-        QTest::newRow("blank before") << "Combo12"
-                                      << " 5" << false;
-        QTest::newRow("blank after") << "Combo12"
-                                     << "5 " << false;
-        QTest::newRow("leading zero") << "Combo12"
-                                      << "05" << false;
-        QTest::newRow("fraction") << "Combo12"
-                                  << "5.0" << false;
-        QTest::newRow("list item 1") << "Combo12"
-                                     << "1 " << false;
-        QTest::newRow("blank only") << "Combo12"
-                                    << " " << false;
-        QTest::newRow("row 9 ten") << "Combo45"
-                                   << "10" << true;
-        QTest::newRow("row 9 ten and blank") << "Combo45"
-                                             << "10 " << false;
-        QTest::newRow("row 1 last") << "Combo9"
-                                    << "10" << true;
-    }
-    void additionTableExactText()
-    {
-        QFETCH(QString, box);
-        QFETCH(QString, answer);
-        QFETCH(bool, right);
-        Run run("Kelvora_qaz");
-        Screen& s = openCourseScreen(run, "Form22");
-        for (int r = 1, k = 1; r <= 9; ++r)
-            for (int c = 1; c <= 10 - r; ++c, ++k)
-                s.cbo("Combo" + QString::number(k))->setText(QString::number(r + c));
-        s.cbo(box)->setText(answer);
-        run.click("Form22", "Command1");
-        QVERIFY(run.fakes.messages.texts.isEmpty());
-        QCOMPARE(backOf(s, box), right ? yellow : red);
-        QCOMPARE(backOf(s, "Combo1"), yellow);
-        QVERIFY(enabled(s, "Command1"));
-    }
-
     // The table: an empty box stops the check; clear empties every box and turns it white;
     // nothing is counted; the Russian grid stands further right.
     void additionTableCheckAndClear()

@@ -1,5 +1,6 @@
-// The several-box kind of the exercise pattern and its pieces, on a small sheet of two rows, and
-// the list of the fixed-number screens' first box.
+// The several-box kind of the exercise pattern and its pieces, on a small sheet of two rows; on
+// the course screens that share them, the list of the fixed-number screens' first box and the
+// judgement of the tables.
 #include "support.h"
 
 #include "exercise_screen.h"
@@ -88,6 +89,24 @@ class Sheet : public exercise::MultiBoxScreen {
     }
 };
 REGISTER_SCREEN("exercise-test", Sheet);
+
+// The right text of every box of a table screen, box by box: the sums r + c of the addition
+// table, the differences r - c of the subtraction table.
+QStringList tableAnswers(const QString& screen)
+{
+    QStringList answers;
+    if (screen == "Form22")
+        for (int r = 1; r <= 9; ++r)
+            for (int c = 1; c <= 10 - r; ++c)
+                answers << QString::number(r + c);
+    else {
+        answers << "0"; // the first row's one box: 1 - 1
+        for (int r = 2; r <= 9; ++r)
+            for (int c = 1; c < r; ++c)
+                answers << QString::number(r - c);
+    }
+    return answers;
+}
 
 } // namespace
 
@@ -183,6 +202,81 @@ private slots:
         QTest::keyClicks(first->lineEdit(), "3");
         QCOMPARE(first->count(), 10 + gained.size());
         QCOMPARE(s.cbo("Combo2")->count(), 10);
+    }
+
+    // A table judges every box by its exact text: no blank, leading zero or decimal point.
+    void tableExactText_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("1 + 4: 5") << "Form22"
+                                  << "Combo12"
+                                  << "5" << true;
+        QTest::newRow("1 + 4: blank before") << "Form22"
+                                             << "Combo12"
+                                             << " 5" << false;
+        QTest::newRow("1 + 4: blank after") << "Form22"
+                                            << "Combo12"
+                                            << "5 " << false;
+        QTest::newRow("1 + 4: leading zero") << "Form22"
+                                             << "Combo12"
+                                             << "05" << false;
+        QTest::newRow("1 + 4: fraction") << "Form22"
+                                         << "Combo12"
+                                         << "5.0" << false;
+        QTest::newRow("1 + 4: list item 1") << "Form22"
+                                            << "Combo12"
+                                            << "1 " << false;
+        QTest::newRow("1 + 4: blank only") << "Form22"
+                                           << "Combo12"
+                                           << " " << false;
+        QTest::newRow("9 + 1: ten") << "Form22"
+                                    << "Combo45"
+                                    << "10" << true;
+        QTest::newRow("9 + 1: ten and blank") << "Form22"
+                                              << "Combo45"
+                                              << "10 " << false;
+        QTest::newRow("1 + 9, row 1 last: ten") << "Form22"
+                                                << "Combo9"
+                                                << "10" << true;
+        QTest::newRow("4 - 1: 3") << "Form23"
+                                  << "Combo5"
+                                  << "3" << true;
+        QTest::newRow("4 - 1: blank 3") << "Form23"
+                                        << "Combo5"
+                                        << " 3" << false;
+        QTest::newRow("4 - 1: 3 blank") << "Form23"
+                                        << "Combo5"
+                                        << "3 " << false;
+        QTest::newRow("4 - 1: 03") << "Form23"
+                                   << "Combo5"
+                                   << "03" << false;
+        QTest::newRow("4 - 1: 3.0") << "Form23"
+                                    << "Combo5"
+                                    << "3.0" << false;
+        QTest::newRow("4 - 1: blank") << "Form23"
+                                      << "Combo5"
+                                      << " " << false;
+    }
+    void tableExactText()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        const QColor yellow(255, 255, 0), red(255, 0, 0);
+        Run run("Kelvora_rus");
+        Screen& s = testing::openCourseScreen(run, screen);
+        const QStringList answers = tableAnswers(screen);
+        testing::fill(s, testing::names("Combo", 1, int(answers.size())), answers);
+        s.cbo(box)->setText(typed);
+        run.click(screen, "Command1");
+        QVERIFY(run.fakes.messages.texts.isEmpty());
+        QCOMPARE(backOf(s, box), right ? yellow : red);
+        QCOMPARE(backOf(s, "Combo1"), yellow);
+        QVERIFY(s.cmd("Command1")->isEnabled());
     }
 
     // Each program keeps its own counters.

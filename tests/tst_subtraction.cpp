@@ -857,30 +857,6 @@ private slots:
         QCOMPARE(run.visible()->name(), QString("Form33"));
     }
 
-    void subtractionTableTexts_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("right");
-        QTest::newRow("3") << "3" << true;
-        QTest::newRow("blank 3") << " 3" << false;
-        QTest::newRow("3 blank") << "3 " << false;
-        QTest::newRow("03") << "03" << false;
-        QTest::newRow("3.0") << "3.0" << false;
-        QTest::newRow("blank") << " " << false;
-    }
-    void subtractionTableTexts()
-    {
-        QFETCH(QString, text);
-        QFETCH(bool, right);
-        Run run("Kelvora_rus");
-        Screen& s = openCourseScreen(run, "Form23");
-        for (int k = 1; k <= 37; ++k)
-            s.cbo(numbered("Combo", k))->setText("9");
-        s.cbo("Combo5")->setText(text);
-        run.click("Form23", "Command1");
-        QCOMPARE(backOf(s, "Combo5"), right ? QColor(255, 255, 0) : QColor(255, 0, 0));
-    }
-
     // ---------------------------------------------------------------- Form27, fixed numbers minus k
 
     void fixedNumbers()
