@@ -672,33 +672,6 @@ private slots:
         QCOMPARE(texts(s, {"Label11", "Label13"}), QStringList({"9", "3"}));
     }
 
-    // Letters are never the 0 that a part equal to the whole asks for.
-    void splitsReadings_data()
-    {
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<bool>("right");
-        QTest::newRow("0") << "0" << true;
-        QTest::newRow("list item") << "  0" << true;
-        QTest::newRow("0 and letters") << "0abc" << true;
-        QTest::newRow("letters") << "abc" << false;
-        QTest::newRow("blank") << " " << false;
-        QTest::newRow("sign alone") << "-" << false;
-        QTest::newRow("beyond range") << "1e999" << false;
-    }
-    void splitsReadings()
-    {
-        QFETCH(QString, answer);
-        QFETCH(bool, right);
-        Run run("Kelvora_turkm");
-        Screen& s = openCourseScreen(run, "Form25");
-        script(run, {5, 1, 2, 3});
-        run.click("Form25", "Command3");
-        fill(s, names("Combo", 1, 4), {answer, "4", "3", "2"});
-        run.click("Form25", "Command1");
-        QCOMPARE(shown(s, "Image8"), right);
-        QCOMPARE(shown(s, "Image7"), !right);
-    }
-
     // Where start lies on again, a click at that spot presses start: one draw, start gone.
     void startLiesOnAgain_data()
     {

@@ -1,6 +1,6 @@
 // The several-box kind of the exercise pattern and its pieces, on a small sheet of two rows; on
-// the course screens that share them, the list of the fixed-number screens' first box and the
-// judgement of the tables.
+// the course screens of that kind, how a box reads, the list of the fixed-number screens' first
+// box and the judgement of the tables.
 #include "support.h"
 
 #include "exercise_screen.h"
@@ -89,6 +89,29 @@ class Sheet : public exercise::MultiBoxScreen {
     }
 };
 REGISTER_SCREEN("exercise-test", Sheet);
+
+// Several-box screens of the course by the row that a reading is judged on: start (none where
+// the numbers stand from the design), check, the row's faces and the label that shows its
+// result when it is wrong.
+struct ReadingScreen {
+    QString name, start, check, smile, sad, correct;
+};
+// clang-format off
+const ReadingScreen readingScreens[] = {
+    {"Form8",  "Command4", "Command1",  "Image2",  "Image1",  {}},        // number tree, first branch
+    {"Form30", "Command3", "Command1",  "Image3",  "Image2",  "Label13"}, // five rows minus k, first row
+    {"Form32", "Command4", "Command1",  "Image2",  "Image1",  {}},        // difference table, first column
+    {"Form27", {},         "Command11", "Image12", "Image11", {}},        // fixed numbers minus k, 4 - k
+    {"Form25", "Command3", "Command1",  "Image8",  "Image7",  {}},        // splits of a whole, first part
+};
+// clang-format on
+const ReadingScreen& readingScreen(const QString& name)
+{
+    for (const ReadingScreen& r : readingScreens)
+        if (r.name == name)
+            return r;
+    qFatal("no reading screen %s", qPrintable(name));
+}
 
 // The right text of every box of a table screen, box by box: the sums r + c of the addition
 // table, the differences r - c of the subtraction table.
@@ -202,6 +225,94 @@ private slots:
         QTest::keyClicks(first->lineEdit(), "3");
         QCOMPARE(first->count(), 10 + gained.size());
         QCOMPARE(s.cbo("Combo2")->count(), 10);
+    }
+
+    // A box reads as the number its text begins with; a text without a digit is no number, so
+    // letters, a lone blank or a sign are never the 0 that a row asks for.
+    void boxReadings_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("choose"); // a chooser pressed first
+        QTest::addColumn<QList<int>>("drawn");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("asks");
+        QTest::addColumn<bool>("right");
+        using L = QList<int>;
+        using T = QStringList;
+        // the number tree: N 5, the first branch 5 - 5
+        const L tree{5, 1, 2, 3};
+        QTest::newRow("tree: zero") << "Form8" << QString() << tree << T{"0", "4", "3", "2"} << "0" << true;
+        QTest::newRow("tree: list zero") << "Form8" << QString() << tree << T{" 0", "4", "3", "2"} << "0" << true;
+        QTest::newRow("tree: blank") << "Form8" << QString() << tree << T{" ", "4", "3", "2"} << "0" << false;
+        QTest::newRow("tree: letters") << "Form8" << QString() << tree << T{"x", "4", "3", "2"} << "0" << false;
+        QTest::newRow("tree: beyond range")
+            << "Form8" << QString() << tree << T{"1e999", "4", "3", "2"} << "0" << false;
+        // five rows minus k: k 2, the first minuend 2
+        const L rows{2, 3, 4, 5, 6};
+        QTest::newRow("five rows: list zero") << "Form30"
+                                              << "Command5" << rows << T{" 0", " 1", "2", "3", "4"} << "0" << true;
+        QTest::newRow("five rows: zero") << "Form30"
+                                         << "Command5" << rows << T{"0", " 1", "2", "3", "4"} << "0" << true;
+        QTest::newRow("five rows: blank") << "Form30"
+                                          << "Command5" << rows << T{" ", " 1", "2", "3", "4"} << "0" << false;
+        QTest::newRow("five rows: letters") << "Form30"
+                                            << "Command5" << rows << T{"abc", " 1", "2", "3", "4"} << "0" << false;
+        // the difference table: the first column 3 - 3
+        const L table{3, 3, 3, 4, 5, 6, 7, 8, 3, 2, 1, 4, 5, 6, 7, 8};
+        const T rest{"1", "2", "0", "0", "0", "0", "0"};
+        QTest::newRow("difference table: zero") << "Form32" << QString() << table << T{"0"} + rest << "0" << true;
+        QTest::newRow("difference table: blank") << "Form32" << QString() << table << T{" "} + rest << "0" << false;
+        QTest::newRow("difference table: letters") << "Form32" << QString() << table << T{"abc"} + rest << "0" << false;
+        QTest::newRow("difference table: zero letters")
+            << "Form32" << QString() << table << T{"0 ta"} + rest << "0" << true;
+        // fixed numbers minus k: k 4 and 4 - 4 last; k 1 from the design, 4 - 1 last
+        const T minusFour{"5", "4", "3", "2", "1"}, minusOne{"8", "7", "6", "5", "4"};
+        QTest::newRow("fixed numbers: zero") << "Form27"
+                                             << "Image23" << L{} << minusFour + T{"0"} << "0" << true;
+        QTest::newRow("fixed numbers: blank") << "Form27"
+                                              << "Image23" << L{} << minusFour + T{" "} << "0" << false;
+        QTest::newRow("fixed numbers: letters") << "Form27"
+                                                << "Image23" << L{} << minusFour + T{"abc"} << "0" << false;
+        QTest::newRow("fixed numbers: list 4 with its blank")
+            << "Form27" << QString() << L{} << minusOne + T{" 4 "} << "3" << false;
+        QTest::newRow("fixed numbers: list 3") << "Form27" << QString() << L{} << minusOne + T{" 3"} << "3" << true;
+        // splits of a whole: the whole 5, the first part 5
+        const L splits{5, 1, 2, 3};
+        QTest::newRow("splits: 0") << "Form25" << QString() << splits << T{"0", "4", "3", "2"} << "0" << true;
+        QTest::newRow("splits: list item") << "Form25" << QString() << splits << T{"  0", "4", "3", "2"} << "0" << true;
+        QTest::newRow("splits: 0 and letters")
+            << "Form25" << QString() << splits << T{"0abc", "4", "3", "2"} << "0" << true;
+        QTest::newRow("splits: letters") << "Form25" << QString() << splits << T{"abc", "4", "3", "2"} << "0" << false;
+        QTest::newRow("splits: blank") << "Form25" << QString() << splits << T{" ", "4", "3", "2"} << "0" << false;
+        QTest::newRow("splits: sign alone") << "Form25" << QString() << splits << T{"-", "4", "3", "2"} << "0" << false;
+        QTest::newRow("splits: beyond range")
+            << "Form25" << QString() << splits << T{"1e999", "4", "3", "2"} << "0" << false;
+    }
+    void boxReadings()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, choose);
+        QFETCH(QList<int>, drawn);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, asks);
+        QFETCH(bool, right);
+        const ReadingScreen& d = readingScreen(screen);
+        Run run("Kelvora_turkm");
+        Screen& s = testing::openCourseScreen(run, screen);
+        if (!choose.isEmpty())
+            run.click(screen, choose);
+        testing::script(run, drawn);
+        if (!d.start.isEmpty())
+            run.click(screen, d.start);
+        testing::fill(s, testing::names("Combo", 1, int(typed.size())), typed);
+        run.click(screen, d.check);
+        QVERIFY(run.fakes.messages.texts.isEmpty());
+        QCOMPARE(shown(s, d.smile), right);
+        QCOMPARE(shown(s, d.sad), !right);
+        if (!d.correct.isEmpty()) {
+            QCOMPARE(shown(s, d.correct), !right);
+            QCOMPARE(testing::text(s, d.correct), right ? QString() : asks);
+        }
     }
 
     // A table judges every box by its exact text: no blank, leading zero or decimal point.

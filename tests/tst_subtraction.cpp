@@ -329,31 +329,6 @@ private slots:
         QCOMPARE(exercise::answerCounts(*run.program).right, qint16(0));
     }
 
-    // Letters or a blank are not 0, also where N - number is 0.
-    void numberTreeAnswers_data()
-    {
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<bool>("right");
-        QTest::newRow("zero") << "0" << true;
-        QTest::newRow("list zero") << " 0" << true;
-        QTest::newRow("blank") << " " << false;
-        QTest::newRow("letters") << "x" << false;
-        QTest::newRow("beyond range") << "1e999" << false;
-    }
-    void numberTreeAnswers()
-    {
-        QFETCH(QString, answer);
-        QFETCH(bool, right);
-        Run run("Kelvora_turkm");
-        Screen& s = openCourseScreen(run, "Form8");
-        script(run, {5, 1, 2, 3});
-        run.click("Form8", "Command4");
-        fillBoxes(s, {answer, "4", "3", "2"});
-        run.click("Form8", "Command1");
-        QCOMPARE(shown(s, "Image2"), right);
-        QCOMPARE(shown(s, "Image1"), !right);
-    }
-
     // Again by its access key while start covers it, a check, then start: start is the full
     // again step, so check is available on its example; it blanks the counter labels and the
     // counts go on.
@@ -585,30 +560,6 @@ private slots:
         QCOMPARE(texts(s, {"Label22", "Label23"}), QStringList({"", ""}));
     }
 
-    // On Form32 a difference of 0 takes "0"; letters or a blank are not 0.
-    void differenceTableAnswers_data()
-    {
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<bool>("right");
-        QTest::newRow("zero") << "0" << true;
-        QTest::newRow("blank") << " " << false;
-        QTest::newRow("letters") << "abc" << false;
-        QTest::newRow("zero letters") << "0 ta" << true;
-    }
-    void differenceTableAnswers()
-    {
-        QFETCH(QString, answer);
-        QFETCH(bool, right);
-        Run run("Kelvora_turkm");
-        Screen& s = openCourseScreen(run, "Form32");
-        script(run, {3, 3, 3, 4, 5, 6, 7, 8, 3, 2, 1, 4, 5, 6, 7, 8}); // first column 3 - 3
-        run.click("Form32", "Command4");
-        fillBoxes(s, {answer, "1", "2", "0", "0", "0", "0", "0"});
-        run.click("Form32", "Command1");
-        QCOMPARE(shown(s, "Image2"), right);
-        QCOMPARE(text(s, "Label22"), QString::number(right ? 8 : 7));
-    }
-
     // A pupil fills Form17's boxes, presses again by its access key under start, checks, and
     // then presses start: start leaves nothing of that example (boxes, faces, cups, counts).
     void minuendTableStartLeavesNoTrace()
@@ -783,33 +734,6 @@ private slots:
         QCOMPARE(texts(s, {"Label24", "Label26", "Label28"}), QStringList({"5", "0", "5"}));
     }
 
-    // Letters or a blank are not a right 0 where a minuend equals k.
-    void fiveRowsAnswers_data()
-    {
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<bool>("right");
-        QTest::newRow("list zero") << " 0" << true;
-        QTest::newRow("zero") << "0" << true;
-        QTest::newRow("blank") << " " << false;
-        QTest::newRow("letters") << "abc" << false;
-    }
-    void fiveRowsAnswers()
-    {
-        QFETCH(QString, answer);
-        QFETCH(bool, right);
-        Run run("Kelvora_qaz");
-        Screen& s = openCourseScreen(run, "Form30");
-        run.click("Form30", "Command5"); // k = 2
-        script(run, {2, 3, 4, 5, 6});
-        run.click("Form30", "Command3");
-        fillBoxes(s, {answer, " 1", "2", "3", "4"});
-        run.click("Form30", "Command1");
-        QCOMPARE(shown(s, "Image3"), right);
-        QCOMPARE(shown(s, "Label13"), !right);
-        if (!right)
-            QCOMPARE(text(s, "Label13"), QString("0"));
-    }
-
     // ---------------------------------------------------------------- Form23, the table
 
     void subtractionTable()
@@ -900,37 +824,6 @@ private slots:
         run.click("Form27", "Command11");
         QCOMPARE(texts(s, {"Label11", "Label12"}), QStringList({"6", "0"}));
         QVERIFY(run.fakes.media.commands.isEmpty());
-    }
-
-    // Letters or a blank are not the 0 of 4 - 4; " 4 " from the last list reads 4.
-    void fixedNumbersAnswers_data()
-    {
-        QTest::addColumn<int>("k");
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<bool>("right");
-        QTest::newRow("zero") << 4 << "0" << true;
-        QTest::newRow("blank") << 4 << " " << false;
-        QTest::newRow("letters") << 4 << "abc" << false;
-        QTest::newRow("list 4 with its blank") << 0 << " 4 " << false; // k 1: 4 - 1 = 3
-        QTest::newRow("list 3") << 0 << " 3" << true;
-    }
-    void fixedNumbersAnswers()
-    {
-        QFETCH(int, k);
-        QFETCH(QString, answer);
-        QFETCH(bool, right);
-        Run run("Kelvora_uzb");
-        Screen& s = openCourseScreen(run, "Form27");
-        if (k > 0)
-            run.click("Form27", numbered("Image", 19 + k));
-        const int kk = k > 0 ? k : 1;
-        QStringList answers;
-        for (int g = 0; g < 5; ++g)
-            answers << QString::number(9 - g - kk);
-        fillBoxes(s, answers + QStringList{answer});
-        run.click("Form27", "Command11");
-        QCOMPARE(shown(s, "Image12"), right);
-        QCOMPARE(shown(s, "Image11"), !right);
     }
 };
 
