@@ -252,7 +252,7 @@ QStringList numberLabels(const QString& screen)
     QStringList labels;
     if (screen == "Form43")
         for (int r = 0; r < 5; ++r)
-            labels << QStringLiteral("Label%1").arg(1 + 3 * r) << QStringLiteral("Label%1").arg(3 + 3 * r);
+            labels << numbered("Label", 1 + 3 * r) << numbered("Label", 3 + 3 * r);
     for (int c = screen == "Form43" ? 1 : 0; c < 3; ++c)
         for (int r = 0; r < 5; ++r) {
             const int first = (screen == "Form43" ? 16 + 25 * (c - 1) : 1 + 25 * c) + 5 * r;
@@ -262,7 +262,7 @@ QStringList numberLabels(const QString& screen)
                                   : c == 1           ? QList<int>{0, 4}
                                                      : QList<int>{2, 4};
             for (int k : at)
-                labels << QStringLiteral("Label%1").arg(first + k);
+                labels << numbered("Label", first + k);
         }
     return labels;
 }

@@ -169,8 +169,7 @@ private slots:
         QVERIFY(shown(s, "Label11") && !shown(s, "Label12") && shown(s, "Label13"));
         QCOMPARE(s.lbl("Label13")->text(), QString("9"));
         QVERIFY(!shown(s, "Image5"));
-        QCOMPARE(QStringList({s.lbl("Label6")->text(), s.lbl("Label8")->text(), s.lbl("Label10")->text()}),
-                 QStringList({"1", "1", "2"}));
+        QCOMPARE(testing::texts(s, {"Label6", "Label8", "Label10"}), QStringList({"1", "1", "2"}));
         QVERIFY(run.fakes.media.commands.isEmpty());
         QVERIFY(!s.cmd("Command1")->isEnabled());
 
@@ -211,7 +210,7 @@ private slots:
         Screen& s = testing::openCourseScreen(run, screen);
         AnswerBox* first = s.cbo("Combo1");
         QCOMPARE(first->count(), 10);
-        first->setCurrentIndex(2);
+        first->setCurrentIndex(2); // a pick from the list
         QCOMPARE(first->count(), 10);
         first->setEditText({});
         first->setFocus();
@@ -221,7 +220,7 @@ private slots:
             added << first->itemText(k);
         QCOMPARE(added, gained);
         QTest::keyClicks(first->lineEdit(), "6");
-        run.click(screen, "Image21");
+        run.click(screen, "Image21"); // a chooser empties the boxes
         QTest::keyClicks(first->lineEdit(), "3");
         QCOMPARE(first->count(), 10 + gained.size());
         QCOMPARE(s.cbo("Combo2")->count(), 10);
