@@ -29,15 +29,19 @@ public:
 
 class FakeMessageBox : public MessageBox {
 public:
-    void ok(QWidget*, const QString& title, const QString& text) override
+    void ok(QWidget* parent, const QString& title, const QString& text) override
     {
         titles << title;
         texts << text;
         if (onShow)
             onShow(text);
+        if (shows)
+            shows->ok(parent, title, text);
     }
     QStringList titles, texts;
     std::function<void(const QString&)> onShow;
+    // A real box that shows each message too, modal over its screen as the pupil meets it.
+    MessageBox* shows = nullptr;
 };
 
 class FakeBeeper : public Beeper {

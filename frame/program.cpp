@@ -76,6 +76,7 @@ Program::Program(const Edition& edition, const Platform& platform)
 Program::~Program()
 {
     idle_.reset();
+    disposing_.clear();
     screens_.clear();
 }
 
@@ -125,6 +126,28 @@ void Program::screenClosed()
     ended_ = true;
     if (onEnd)
         onEnd();
+}
+
+void Program::runModal(const std::function<void()>& loop)
+{
+    ++modalLoops_;
+    loop();
+    if (--modalLoops_ > 0)
+        return;
+    // Posted from outside the loops, the deletions wait until the handler that opened the box
+    // has returned.
+    for (std::unique_ptr<QWidget>& w : std::exchange(disposing_, {}))
+        w.release()->deleteLater();
+}
+
+void Program::dispose(QWidget* window)
+{
+    // Deleted later from inside a modal loop, the window would go within that loop, under the
+    // box and whatever opened it.
+    if (inModalLoop())
+        disposing_.emplace_back(window);
+    else
+        window->deleteLater();
 }
 
 void Program::prepareWhenIdle(Screen& closed)

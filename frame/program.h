@@ -10,6 +10,8 @@
 #include <typeindex>
 #include <vector>
 
+class QWidget;
+
 namespace frame {
 
 class Screen;
@@ -70,6 +72,14 @@ public:
 
     // Called by a screen that has just closed.
     void screenClosed();
+    // Runs one of the program's modal loops (a message box). While one runs, no screen's window
+    // is destroyed: a window closed meanwhile, maybe the box's own parent, goes once the last
+    // loop has returned. Clicks and changes that reach the screens meanwhile do nothing.
+    void runModal(const std::function<void()>& loop);
+    bool inModalLoop() const { return modalLoops_ > 0; }
+    // Destroys the window of a screen that has just closed, once control is back out of every
+    // modal loop.
+    void dispose(QWidget* window);
     // Once the program is idle, gives the pictures kept from closed screens the display's pixel
     // form, makes the windows of the screens closed last ahead for their next visits (a pupil
     // going back to an exercise, or between two), then spare boxes.
@@ -95,6 +105,8 @@ private:
     std::unique_ptr<QObject> idle_;  // the context of the work done while idle
     std::vector<QString> preparing_; // screens to prepare or prepared, the last closed last
     bool idleWorkDue_ = false;
+    int modalLoops_ = 0;
+    std::vector<std::unique_ptr<QWidget>> disposing_; // windows closed while a modal loop ran
 };
 
 // The main of every program: the edition by its name, the real platform, the start screen.

@@ -37,7 +37,7 @@ void ScreenWindow::closeByProgram()
         shown.push_back(p->shared());
     keepUntilNextClose(std::move(shown));
     hide();
-    deleteLater();
+    screen_.program().dispose(this);
 }
 
 void ScreenWindow::paintEvent(QPaintEvent* e)
@@ -432,18 +432,24 @@ void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place
     controls_.insert(row.name, w);
 }
 
+// A click or change that reaches a screen while a message box waits comes late (an access key
+// clicks its button a tenth of a second after the key) or from behind the box, which blocks the
+// screens for the pupil: it does nothing. Window timers tick on; they only show and hide.
 void Screen::onClick(const QString& name, std::function<void()> handler)
 {
     QWidget* w = control(name);
     if (!w)
         return;
-    auto run = counted(std::move(handler));
+    auto act = [this, h = counted(std::move(handler))] {
+        if (!program_.inModalLoop())
+            h();
+    };
     if (auto* b = qobject_cast<QAbstractButton*>(w))
-        QObject::connect(b, &QAbstractButton::clicked, b, std::move(run));
+        QObject::connect(b, &QAbstractButton::clicked, b, std::move(act));
     else if (auto* l = qobject_cast<Label*>(w))
-        QObject::connect(l, &Label::clicked, l, std::move(run));
+        QObject::connect(l, &Label::clicked, l, std::move(act));
     else if (auto* p = qobject_cast<Picture*>(w))
-        QObject::connect(p, &Picture::clicked, p, std::move(run));
+        QObject::connect(p, &Picture::clicked, p, std::move(act));
     else
         qFatal("%s: %s takes no click", qPrintable(name_), qPrintable(name));
     wired_.push_back(name);
@@ -454,11 +460,14 @@ void Screen::onChange(const QString& name, std::function<void()> handler)
     QWidget* w = control(name);
     if (!w)
         return;
-    auto run = counted(std::move(handler));
+    auto act = [this, h = counted(std::move(handler))] {
+        if (!program_.inModalLoop())
+            h();
+    };
     if (auto* c = qobject_cast<AnswerBox*>(w))
-        QObject::connect(c, &AnswerBox::changed, c, std::move(run));
+        QObject::connect(c, &AnswerBox::changed, c, std::move(act));
     else if (auto* t = qobject_cast<TextBox*>(w))
-        QObject::connect(t, &QLineEdit::textChanged, t, std::move(run));
+        QObject::connect(t, &QLineEdit::textChanged, t, std::move(act));
     else
         qFatal("%s: %s is no box", qPrintable(name_), qPrintable(name));
     wired_.push_back(name);
@@ -518,7 +527,7 @@ void Screen::mci(const QString& command)
 
 void Screen::message(const QString& text)
 {
-    program_.platform().messages->ok(window_, program_.title(), text);
+    program_.runModal([&] { program_.platform().messages->ok(window_, program_.title(), text); });
 }
 
 } // namespace frame

@@ -142,7 +142,8 @@ public:
     void startProgram(const QString& fileName);
     // Sends a media command ("play dogri.wav").
     void mci(const QString& command);
-    // An OK-only message box with the program's title.
+    // An OK-only message box with the program's title, in one of the program's modal loops:
+    // the screen may have closed by the time it returns.
     void message(const QString& text);
 
 private:
