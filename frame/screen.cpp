@@ -157,7 +157,9 @@ QStringList unknownNames(const Screen& screen)
 QWidget* Screen::control(const QString& name) const
 {
     QWidget* w = controls_.value(name);
-    if (!w)
+    // A handler that goes on after its screen closed under a message box finds none of its
+    // controls; only a name that the design lacks is a fault then.
+    if (!w && (window_ || !design().row(name)))
         reportUnknownControl(name_, name);
     return w;
 }

@@ -82,7 +82,8 @@ public:
     ScreenWindow* window() const { return window_; }
 
     // A control of the loaded screen by its name ("Command1", "Image5(0)"). A name the screen
-    // does not have is reported by reportUnknownControl and gives null.
+    // does not have is reported by reportUnknownControl and gives null; on a closed screen a
+    // name of its design gives null unreported.
     QWidget* control(const QString& name) const;
     // The control, or null where the loaded screen has none of that name, unreported.
     QWidget* find(const QString& name) const { return controls_.value(name); }

@@ -103,6 +103,42 @@ private slots:
         pressAccessKey(s, back);
         QTRY_COMPARE(run.loadedNames(), QStringList{menu});
     }
+
+    // The program closes every screen while a message box waits, as closing one by its frame
+    // does: the windows are hidden at once and go once the box has returned, the box's own with
+    // them, and the check that opened the box goes on quietly on its closed screen.
+    void programClosesWhileMessageWaits()
+    {
+        Run run("Kelvora_turkm");
+        RealPlatform real;
+        run.fakes.messages.shows = real.platform().messages;
+        Screen& s = run.screen("Form2");
+        s.show();
+        // a whole chosen after the draw blanks the part: check asks for again
+        testing::clickControl(s.control("Command2")); // start
+        testing::clickControl(s.control("Image9"));   // the whole 6
+        testing::clickControl(s.control("Command8")); // the key 2
+        const QPointer<QWidget> window = s.window();
+        bool keptUnderBox = false;
+        run.fakes.messages.onShow = [&](const QString&) {
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                run.program->closeAll();
+                run.settle();
+                keptUnderBox = window && window->isHidden() && QApplication::activeModalWidget() == box;
+                box->button(QMessageBox::Ok)->click();
+            });
+        };
+        testing::clickControl(s.control("Command16")); // check
+        QCOMPARE(run.fakes.messages.texts,
+                 QStringList{run.program->edition().textOr("Form2", "PressAgainMessage", {})});
+        QVERIFY(keptUnderBox);
+        QCOMPARE(run.ends, 1);
+        QVERIFY(run.loadedNames().isEmpty());
+        run.settle();
+        QVERIFY(!window);
+    }
 };
 
 QTEST_MAIN(MessageBoxTest)
