@@ -436,14 +436,15 @@ void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place
 
 // A click or change that reaches a screen while a message box waits comes late (an access key
 // clicks its button a tenth of a second after the key) or from behind the box, which blocks the
-// screens for the pupil: it does nothing. Window timers tick on; they only show and hide.
+// screens for the pupil: it does nothing. So does a late click on a screen that another has
+// hidden meanwhile. Window timers tick on; they only show and hide.
 void Screen::onClick(const QString& name, std::function<void()> handler)
 {
     QWidget* w = control(name);
     if (!w)
         return;
     auto act = [this, h = counted(std::move(handler))] {
-        if (!program_.inModalLoop())
+        if (isVisible() && !program_.inModalLoop())
             h();
     };
     if (auto* b = qobject_cast<QAbstractButton*>(w))

@@ -2,6 +2,7 @@
 #include "support.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 
 using namespace frame;
 using testing::addEditionRows;
@@ -140,6 +141,28 @@ private slots:
         menu.hide(); // as when it opens an exercise
         menu.show();
         QCOMPARE(menu.window(), window);
+    }
+
+    // Back's access key on a topic menu, and at once a click on an exercise: back's click comes a
+    // tenth of a second later, when the exercise has hidden the menu, and does nothing.
+    void lateClickOnHiddenMenu()
+    {
+        Run run("Kelvora_turkm");
+        run.screen("Form36").show();
+        run.click("Form36", "Image4");
+        Screen& menu = run.screen("Form29");
+        QVERIFY(QTest::qWaitForWindowActive(menu.window()));
+        QSignalSpy backClicked(menu.cmd("Command1"), &QAbstractButton::clicked);
+        QTest::keyClick(menu.window(), Qt::Key_Y, Qt::AltModifier); // "&Yza"
+        run.click("Form29", "Image1");                              // a + b = ?
+        QCOMPARE(backClicked.size(), 0);
+        QTRY_COMPARE(backClicked.size(), 1);
+        QStringList shown;
+        for (Screen* s : run.program->loadedScreens())
+            if (s->isVisible())
+                shown << s->name();
+        QCOMPARE(shown, QStringList{"Form18"});
+        QCOMPARE(run.loadedNames(), QStringList({"Form18", "Form29", "Form36"}));
     }
 
     void startingOtherPrograms_data()
