@@ -4,6 +4,10 @@
 // frame, and the window timers' time passing. After every event the program shows exactly one screen or has
 // ended, and the counter labels read what the counts hold.
 //
+// Half the stretches of 50 events run against real message boxes, which stay open for a random
+// while, and with the access keys' clicks coming late, as they do: events then arrive while a
+// box's modal loop runs.
+//
 // Every run prints its seed first; MONKEY_SEED=<seed> replays it, MONKEY_ACTIONS=<n> sets the
 // number of events per screen.
 #include "exercise_screen.h"
@@ -12,10 +16,13 @@
 #include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QTimer>
 #include <QTimerEvent>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 
@@ -106,22 +113,21 @@ QList<QWidget*> usable(const Run& run)
     return out;
 }
 
-// An access key presses its button a tenth of a second later; that time passes at once here,
-// so that every run of a seed sees the same order of events.
-void finishAnimatedClicks(const Run& run)
-{
-    std::vector<std::pair<QPointer<QAbstractButton>, int>> pending;
-    for (Screen* s : run.program->loadedScreens())
-        for (QWidget* w : controlsOf(*s))
-            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isDown())
-                for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(b))
-                    pending.emplace_back(b, timer.timerId);
-    for (auto& [button, id] : pending)
-        if (button) {
-            QTimerEvent event(id);
-            QCoreApplication::sendEvent(button, &event);
-        }
-}
+// The click that an access key makes a tenth of a second after the key: the button's timer.
+struct LateClick {
+    QPointer<QAbstractButton> button;
+    int timer;
+    bool operator==(const LateClick&) const = default;
+    // Whether it is still to come: its screen may have closed, or its time come on its own.
+    bool pending() const
+    {
+        if (button)
+            for (const auto& t : QAbstractEventDispatcher::instance()->registeredTimers(button))
+                if (t.timerId == timer)
+                    return true;
+        return false;
+    }
+};
 
 Screen* visibleScreen(const Run& run)
 {
@@ -195,9 +201,52 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
     testlibHandler(type, context, message);
 }
 
+// A real message box over its screen; what `whileOpen` does runs inside the box's modal loop.
+class RealMessageBox : public MessageBox {
+public:
+    explicit RealMessageBox(std::function<void(QMessageBox*)> whileOpen) : whileOpen_(std::move(whileOpen)) {}
+    void ok(QWidget* parent, const QString& title, const QString& text) override
+    {
+        QTimer::singleShot(0, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                whileOpen_(box);
+        });
+        real_.platform().messages->ok(parent, title, text);
+    }
+
+private:
+    std::function<void(QMessageBox*)> whileOpen_;
+    RealPlatform real_;
+};
+
 class Monkey {
 public:
-    Monkey(Run& run, quint32 seed) : run_(run), rng_(seed) {}
+    Monkey(Run& run, quint32 seed) : run_(run), rng_(seed), boxes_([this](QMessageBox* box) { whileBoxWaits(box); }) {}
+
+    // Whether the events run against real message boxes, with the access keys' clicks coming late.
+    void setReal(bool real)
+    {
+        real_ = real;
+        run_.fakes.messages.shows = real ? &boxes_ : nullptr;
+    }
+    bool isReal() const { return real_; }
+    // What came while real boxes waited, since the last call.
+    QString takeWhileBoxes() { return std::exchange(whileBoxes_, {}).join(QLatin1String("; ")); }
+
+    // After an event: the clicks of the access keys pressed come now, or, against real boxes,
+    // maybe some events later. The monkey says when their time has passed, so that every run of a
+    // seed sees the same order of events (unless one event takes a tenth of a second).
+    void clicksComeLate()
+    {
+        for (Screen* s : run_.program->loadedScreens())
+            for (QWidget* w : controlsOf(*s))
+                if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isDown())
+                    for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(b))
+                        if (const LateClick c{b, timer.timerId}; std::ranges::find(lateClicks_, c) == lateClicks_.end())
+                            lateClicks_.push_back(c);
+        if (!real_ || rng_.bounded(4) == 0)
+            finishLateClicks();
+    }
 
     // One event; returns what it was.
     QString step()
@@ -226,8 +275,8 @@ public:
             return type(s, w);
         if (what < 69)
             return openList(s, w);
-        if (what < 77)
-            return key(s);
+        if (what < 77) // with the clicks coming late, access keys twice as often
+            return real_ ? accessKey(s) : key(s);
         if (what < 84)
             return accessKey(s);
         if (what < 99)
@@ -300,12 +349,66 @@ private:
         const QList<QChar> letters = lettersOf(*s);
         if (letters.isEmpty())
             return key(s);
-        const QChar letter = letters[rng_.bounded(int(letters.size()))].toLower();
-        const int code = letter.toUpper().unicode();
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : s->window();
-        QTest::sendKeyEvent(QTest::Press, target, Qt::Key(code), QString(letter), Qt::AltModifier);
-        QTest::sendKeyEvent(QTest::Release, target, Qt::Key(code), QString(letter), Qt::AltModifier);
-        return QStringLiteral("Alt+%1").arg(letter);
+        // with the clicks coming late, a fast pupil's keys one after the other
+        QStringList done;
+        for (int n = real_ ? 1 + rng_.bounded(3) : 1; n > 0; --n) {
+            const QChar letter = letters[rng_.bounded(int(letters.size()))].toLower();
+            const int code = letter.toUpper().unicode();
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : s->window();
+            QTest::sendKeyEvent(QTest::Press, target, Qt::Key(code), QString(letter), Qt::AltModifier);
+            QTest::sendKeyEvent(QTest::Release, target, Qt::Key(code), QString(letter), Qt::AltModifier);
+            done << QStringLiteral("Alt+%1").arg(letter);
+        }
+        return done.join(u' ');
+    }
+
+    // One after the other, as their timers would: a click that opens a box sees the next come
+    // while the box waits.
+    void finishLateClicks()
+    {
+        while (!lateClicks_.empty()) {
+            const LateClick c = lateClicks_.front();
+            lateClicks_.erase(lateClicks_.begin());
+            if (c.pending()) {
+                QTimerEvent event(c.timer);
+                QCoreApplication::sendEvent(c.button, &event);
+            }
+        }
+    }
+
+    // While a real box waits, events come in its modal loop: most often the late clicks of access
+    // keys pressed before it, time for the window timers, clicks on the screens behind it (which
+    // the box blocks) and, rarely, the end of the program closing every screen. After a random
+    // while the pupil presses OK.
+    void whileBoxWaits(QMessageBox* box)
+    {
+        QStringList done;
+        const bool clicksCome = !lateClicks_.empty() && rng_.bounded(4) != 0;
+        const int others = rng_.bounded(3);
+        const int clicksAfter = rng_.bounded(others + 1);
+        for (int k = 0; k <= others; ++k) {
+            if (clicksCome && k == clicksAfter) {
+                finishLateClicks();
+                done << QStringLiteral("late clicks");
+            }
+            Screen* s = visibleScreen(run_);
+            if (k == others || !s)
+                continue;
+            const int what = rng_.bounded(20);
+            if (what < 9) {
+                done << tick();
+            } else if (what < 19) {
+                const QPoint p(rng_.bounded(s->window()->width()), rng_.bounded(s->window()->height()));
+                clickAt(s->window(), p);
+                done << QStringLiteral("click at %1,%2").arg(p.x()).arg(p.y());
+            } else {
+                s->window()->close();
+                done << QStringLiteral("frame close");
+            }
+        }
+        const int wait = rng_.bounded(20);
+        QTimer::singleShot(wait, box, [box] { box->button(QMessageBox::Ok)->click(); });
+        whileBoxes_ << QStringLiteral("a box waits %1 ms: %2").arg(wait).arg(done.join(QLatin1String(", ")));
     }
 
 public:
@@ -330,6 +433,10 @@ public:
 private:
     Run& run_;
     QRandomGenerator rng_;
+    RealMessageBox boxes_;
+    bool real_ = false;
+    std::vector<LateClick> lateClicks_;
+    QStringList whileBoxes_;
 };
 
 // What must hold after every event; empty when it does.
@@ -395,20 +502,24 @@ private slots:
 
         Run run(edition);
         Monkey monkey(run, seed);
-        QRandomGenerator whileMessage(seed);
-        run.fakes.messages.onShow = [&monkey, &whileMessage](const QString&) {
-            if (whileMessage.bounded(4) == 0)
+        QRandomGenerator aside(seed); // draws apart from the events' own
+        run.fakes.messages.onShow = [&monkey, &aside](const QString&) {
+            if (aside.bounded(4) == 0)
                 monkey.tick();
         };
         run.screen(screen).show();
         std::deque<QString> last; // the latest events, for the failure message
         for (int i = 0; i < actionsPerScreen(); ++i) {
+            if (i % 50 == 0)
+                monkey.setReal(aside.bounded(2) == 0);
             const int endsBefore = run.ends;
             last.push_back(QStringLiteral("%1: %2").arg(i).arg(monkey.step()));
+            QCoreApplication::processEvents();
+            monkey.clicksComeLate();
+            if (monkey.isReal())
+                last.back() += QStringLiteral(" (real) ") + monkey.takeWhileBoxes();
             if (last.size() > 8)
                 last.pop_front();
-            QCoreApplication::processEvents();
-            finishAnimatedClicks(run);
             const QString broken = brokenRule(run, run.ends > endsBefore);
             QVERIFY2(broken.isEmpty(), qPrintable(replay + "\n" + broken + "\nafter:\n" +
                                                   QStringList(last.begin(), last.end()).join(u'\n')));
