@@ -123,7 +123,6 @@ struct Form {
     int width = 14385, height = 8085; // client area, twips
     quint32 back = 0x00FFFFFF;
     QString picture;            // background, drawn at its own size from the top left corner
-    bool centreOnOwner = false;
     bool placedBySystem = false; // opens where the windowing system puts it, not centred
 
     Form withPicture(const QString& p) const { Form f = *this; f.picture = p; return f; }

@@ -6,40 +6,30 @@
 namespace frame {
 
 namespace {
-// screen -> control -> value
-template <class T>
-using ScreenTable = QHash<QString, QHash<QString, T>>;
+// screen -> control -> text
+using ScreenTexts = QHash<QString, QHash<QString, QString>>;
 
-// One program's values in one language: kept as the tables write them while the program
-// starts, and made into a table on the first look-up, so a program builds only its own
-// edition's texts.
-template <class Given, class T>
+// One program's texts in one language: kept as the tables write them while the program starts,
+// and made into a table on the first look-up, so a program builds only its own edition's texts.
 struct Column {
     struct Entry {
         const char* screen;
         const char* control;
-        Given value;
+        const char* text;
     };
-    using Value = T;
     std::vector<Entry> given;
     std::once_flag built;
-    ScreenTable<T> table;
+    ScreenTexts table;
 };
-using TextColumn = Column<const char*, QString>;
-using PlaceColumn = Column<QRect, QRect>;
 
-struct Store {
-    // program -> language -> values
-    std::map<QString, std::map<Lang, TextColumn>> texts;
-    std::map<QString, std::map<Lang, PlaceColumn>> places;
-};
-Store& store()
+// program -> language -> texts
+std::map<QString, std::map<Lang, Column>>& store()
 {
-    static Store s;
-    return s;
+    static std::map<QString, std::map<Lang, Column>> texts;
+    return texts;
 }
 
-void build(const QString& program, TextColumn& column)
+void build(const QString& program, Column& column)
 {
     for (const auto& [screen, control, text] : column.given) {
         QHash<QString, QString>& texts = column.table[QString::fromUtf8(screen)];
@@ -50,42 +40,18 @@ void build(const QString& program, TextColumn& column)
     }
 }
 
-void build(const QString&, PlaceColumn& column)
-{
-    for (const auto& [screen, control, place] : column.given)
-        column.table[QString::fromUtf8(screen)].insert(QString::fromUtf8(control), place);
-}
-
 // The program's table in one language, made on its first use (from whichever thread).
-template <class C>
-const ScreenTable<typename C::Value>* tableOf(std::map<QString, std::map<Lang, C>>& columns, const QString& program,
-                                              Lang lang)
+const ScreenTexts* tableOf(const QString& program, Lang lang)
 {
-    auto p = columns.find(program);
-    if (p == columns.end())
+    auto p = store().find(program);
+    if (p == store().end())
         return nullptr;
     auto l = p->second.find(lang);
     if (l == p->second.end())
         return nullptr;
-    C& column = l->second;
+    Column& column = l->second;
     std::call_once(column.built, [&] { build(program, column); });
     return &column.table;
-}
-
-template <class C>
-std::optional<typename C::Value> lookup(std::map<QString, std::map<Lang, C>>& columns, const QString& program,
-                                        Lang lang, const QString& screen, const QString& control)
-{
-    const ScreenTable<typename C::Value>* table = tableOf(columns, program, lang);
-    if (!table)
-        return std::nullopt;
-    auto s = table->constFind(screen);
-    if (s == table->constEnd())
-        return std::nullopt;
-    auto it = s->constFind(control);
-    if (it == s->constEnd())
-        return std::nullopt;
-    return *it;
 }
 } // namespace
 
@@ -104,7 +70,7 @@ QString langCode(Lang lang)
 namespace {
 void addTexts(const char* program, const std::vector<Lang>& columns, std::initializer_list<TextRow> rows)
 {
-    auto& byLang = store().texts[QString::fromUtf8(program)];
+    auto& byLang = store()[QString::fromUtf8(program)];
     for (const TextRow& row : rows)
         for (const char* screen : row.screens.names)
             for (int i = 0; i < int(columns.size()) && i < row.texts.count; ++i)
@@ -123,32 +89,23 @@ TextTable::TextTable(const char* program, const LangColumns& columns, std::initi
     addTexts(program, {columns.begin(), columns.end()}, rows);
 }
 
-PlaceTable::PlaceTable(const char* program, std::initializer_list<Lang> columns, std::initializer_list<PlaceRow> rows)
-{
-    auto& byLang = store().places[QString::fromUtf8(program)];
-    for (const PlaceRow& row : rows) {
-        int i = 0;
-        for (Lang lang : columns) {
-            if (i < int(row.places.size()) && row.places[i].isValid())
-                byLang[lang].given.push_back({row.screen, row.control, row.places[i]});
-            ++i;
-        }
-    }
-}
-
 std::optional<QString> Edition::text(const QString& screen, const QString& control) const
 {
-    return lookup(store().texts, program, lang, screen, control);
+    const ScreenTexts* table = tableOf(program, lang);
+    if (!table)
+        return std::nullopt;
+    auto s = table->constFind(screen);
+    if (s == table->constEnd())
+        return std::nullopt;
+    auto it = s->constFind(control);
+    if (it == s->constEnd())
+        return std::nullopt;
+    return *it;
 }
 
 QString Edition::textOr(const QString& screen, const QString& control, const QString& fallback) const
 {
     return text(screen, control).value_or(fallback);
-}
-
-std::optional<QRect> Edition::place(const QString& screen, const QString& control) const
-{
-    return lookup(store().places, program, lang, screen, control);
 }
 
 QString Edition::picture(const QString& name) const
@@ -160,11 +117,11 @@ QString Edition::picture(const QString& name) const
 QStringList textKeys(const QString& program)
 {
     QStringList keys;
-    auto p = store().texts.find(program);
-    if (p == store().texts.end())
+    auto p = store().find(program);
+    if (p == store().end())
         return keys;
     for (const auto& [lang, column] : p->second) {
-        const ScreenTable<QString>& table = *tableOf(store().texts, program, lang);
+        const ScreenTexts& table = *tableOf(program, lang);
         for (auto screen = table.begin(); screen != table.end(); ++screen)
             for (auto it = screen->begin(); it != screen->end(); ++it) {
                 const QString key = screen.key() + u'.' + it.key();

@@ -1,6 +1,5 @@
 #pragma once
 #include <QHash>
-#include <QRect>
 #include <QString>
 #include <array>
 #include <initializer_list>
@@ -41,8 +40,6 @@ struct Edition {
     // The edition's text for a control of a screen ("" names the window caption).
     std::optional<QString> text(const QString& screen, const QString& control) const;
     QString textOr(const QString& screen, const QString& control, const QString& fallback) const;
-    // Where the edition places a control differently (twips), if it does.
-    std::optional<QRect> place(const QString& screen, const QString& control) const;
     // Picture name with "@" replaced by the language code.
     QString picture(const QString& name) const;
     QString title() const { return name; }
@@ -86,16 +83,6 @@ struct TextRow {
 struct TextTable {
     TextTable(const char* program, std::initializer_list<Lang> columns, std::initializer_list<TextRow> rows);
     TextTable(const char* program, const LangColumns& columns, std::initializer_list<TextRow> rows);
-};
-
-// Positions that differ between editions: left, top, width, height in twips per column.
-struct PlaceRow {
-    const char* screen;
-    const char* control;
-    std::vector<QRect> places;
-};
-struct PlaceTable {
-    PlaceTable(const char* program, std::initializer_list<Lang> columns, std::initializer_list<PlaceRow> rows);
 };
 
 // Every (screen, control) key that any edition of the program has a text for.

@@ -320,8 +320,8 @@ void Screen::makeWindow()
     for (const bool windowed : {false, true})
         for (auto it = d.controls.rbegin(); it != d.controls.rend(); ++it)
             if (it->kind != Kind::Timer && isWindowed(it->kind) == windowed) {
-                const QRect place = ed.place(name_, it->name).value_or(QRect(it->left, it->top, it->width, it->height));
-                makeControl(*it, ed.textOr(name_, it->name, it->text), place, common);
+                makeControl(*it, ed.textOr(name_, it->name, it->text), QRect(it->left, it->top, it->width, it->height),
+                            common);
             }
 
     // Tab order: by tab index, rows without one in the order they are written.
