@@ -1,6 +1,8 @@
 #pragma once
 #include "design.h"
+#include "fonts.h"
 #include "geometry.h"
+#include "pictures.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,9 +18,6 @@
 #include <vector>
 
 namespace frame {
-
-// A decoded picture that loaded screens share; it is dropped when its last user lets go.
-using SharedPicture = std::shared_ptr<const QPixmap>;
 
 // Turns a press and a release of the left button inside a control into one click.
 class ClickTracker {
@@ -249,69 +248,8 @@ private:
     int borderWidth_ = 1;
 };
 
-// Draws a part of a control that paint() draws with the style (a drop button, a box's panel) into
-// area. The drawing is made once per look (style, size, device pixel ratio, state and palette of
-// the control, and whatever else `more` names) and copied after that; it comes out the same to
-// the pixel. Where a look lets a few pixels of what lies below show through, they are read from
-// the image being painted on and a drawing is kept for each set of colours found there; where
-// they cannot be read, paint() draws.
-void drawLook(QPainter& p, const QWidget& control, const QRect& area,
-              const std::function<void(QPainter&, const QRect&)>& paint, const QByteArray& more = {});
-
-// Draws what draw() paints over the control, within the part being painted. Where the painter
-// paints straight onto an image, the finished pixels are kept with the pixels that lay below, and
-// the same drawing of the same part over the same pixels is a copy after that: it comes out the
-// same to the pixel.
-void drawOverRemembered(QPainter& p, const QWidget& control, const QRegion& painted, const QByteArray& look,
-                        const std::function<void(QPainter&)>& draw);
-
-// Forgets every look and drawing kept for copying: whatever is painted next is drawn.
-void forgetDrawings();
-
-// Paint a large picture, or anything large, a band of rows at a time, each pixel as one call
-// would: the source part of a picture with its top left corner at `at`; what draw() paints
-// within area.
-void drawPixmapInBands(QPainter& p, QPoint at, const QPixmap& pixmap, const QRect& source);
-void drawInBands(QPainter& p, const QRect& area, const std::function<void(QPainter&)>& draw);
-
-// A control's font as its design row names it.
-struct ControlFont {
-    Face face = Face::SansSerif;
-    double pt = 8.25;
-    bool bold = false;
-    friend bool operator==(const ControlFont&, const ControlFont&) = default;
-};
-// A control's font at its design size, in the bundled face that stands for the named one.
-QFont designFont(Face face, double pt, bool bold);
-// The font that most rows of a design take (a window's font, which its controls inherit).
-ControlFont commonFont(const Design& design);
 // A control's palette: its window's with the design's text colour (fore) and back colour (a
 // caption's background, a box's field). Controls of the same colours share one palette.
 QPalette controlPalette(const QPalette& window, Kind kind, std::optional<QColor> fore, std::optional<QColor> back);
-// Loads the bundled font that every screen uses (the sans serif face); every program calls it
-// before its first screen. The other faces and weights follow when designFont first asks for
-// them.
-void loadBundledFonts();
-// Letters that the faces lack come from DejaVu Sans, which every build carries and which is
-// loaded when a text first needs it: captions, buttons, message boxes and printed lines pass
-// their texts here before they are drawn, and a text or answer box loads it as it is made,
-// since a pupil may type any letter there.
-void coverLetters(const QString& text);
-void loadFallbackFont();
-QString familyOf(Face face);
-
-// A picture from the program's resources for a display of the given pixel ratio: beyond 100 %
-// its form drawn at twice the size, whose own pixel ratio of 2 keeps the picture's size on the
-// screen. Decoded once for all its users at a time.
-SharedPicture sharedPicture(const QString& name, qreal devicePixelRatio);
-QPixmap resourcePicture(const QString& name, qreal devicePixelRatio = 1);
-// A decoded picture goes when its last user lets go, except that the pictures of the screen
-// that closed last stay until the next screen closes: a screen shown again, or the one a
-// pupil goes back to, needs no decoding.
-void keepUntilNextClose(std::vector<SharedPicture> pictures);
-// The opaque ones among the pictures kept take the display's own pixel form, for every window
-// that shows them, so that they need no conversion as they are drawn; the program does it while
-// idle (a program's first window keeps the smaller form, for a quick start).
-void convertKeptPictures();
 
 } // namespace frame

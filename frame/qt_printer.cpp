@@ -2,7 +2,7 @@
 // paper. Where the print scheduler's client library is there (FRAME_PRINT_QUEUE), the page is
 // made as a PDF document in memory and sent through it, which tells a refused or failed job and
 // gives up on a scheduler that does not answer; elsewhere the toolkit's print support prints it.
-#include "controls.h"
+#include "fonts.h"
 #include "platform.h"
 
 #include <QPainter>

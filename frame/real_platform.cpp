@@ -1,4 +1,4 @@
-#include "controls.h"
+#include "fonts.h"
 #include "platform.h"
 #include "sound_part.h"
 

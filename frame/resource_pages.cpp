@@ -6,7 +6,27 @@
 #include <unistd.h>
 #endif
 
+// Outside the namespace: the resources' own registration functions are global.
+static void initAssetResources()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    Q_INIT_RESOURCE(pictures);
+    Q_INIT_RESOURCE(pictures2x);
+    Q_INIT_RESOURCE(backgrounds);
+    Q_INIT_RESOURCE(backgrounds2x);
+    Q_INIT_RESOURCE(fonts);
+    Q_INIT_RESOURCE(sounds);
+}
+
 namespace frame {
+
+void initResources()
+{
+    initAssetResources();
+}
 
 #if defined(__linux__)
 namespace {
@@ -43,7 +63,8 @@ void releaseResourcePages(const void* data, qint64 size)
     const quintptr around = 64 * 1024;
     const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
     const quintptr first = qMax(quintptr(data) & ~(around - 1), (segment.address + page - 1) & ~(page - 1));
-    const quintptr last = qMin((quintptr(data) + quintptr(size) + around - 1) & ~(around - 1), segment.end & ~(page - 1));
+    const quintptr last =
+        qMin((quintptr(data) + quintptr(size) + around - 1) & ~(around - 1), segment.end & ~(page - 1));
     if (first < last)
         madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 }

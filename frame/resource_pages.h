@@ -3,6 +3,9 @@
 
 namespace frame {
 
+// Registers the program's resources (pictures, backgrounds, fonts, sounds), once.
+void initResources();
+
 // Gives back the memory pages that reading a compressed resource (a picture's packed pixels)
 // brought into the program, once it is decoded: the program then keeps only the decoded
 // pixels. The pages stay in the system's file cache, and a later read of anything on them

@@ -1,6 +1,7 @@
 // The screen framework: lifecycle, switching, program end, stacking and the answer box.
 #include "support.h"
 
+#include "looks.h"
 #include "menu.h"
 
 #include <QApplication>

@@ -1,0 +1,325 @@
+#include "looks.h"
+
+#include <QDataStream>
+#include <QHash>
+#include <QIODevice>
+#include <QPaintEngine>
+#include <QStyle>
+#include <array>
+#include <cstring>
+
+namespace frame {
+
+bool looksCopied(const QStyle* style)
+{
+    return style && qstrcmp(style->metaObject()->className(), "QFusionStyle") == 0;
+}
+
+// Read once for a few fonts in turn: a screen's captions share two or three.
+const QByteArray& fontLook(const QFont& font)
+{
+    struct Known {
+        QFont font;
+        QByteArray look;
+    };
+    static auto& known = *new std::array<Known, 4>; // never destroyed: fonts outlive no application
+    static size_t next = 0;
+    for (const Known& k : known)
+        if (!k.look.isEmpty() && k.font == font)
+            return k.look;
+    Known& k = known[next++ % known.size()];
+    k.look.clear();
+    k.font = font;
+    QDataStream look(&k.look, QIODevice::WriteOnly);
+    look << font.families() << font.toString();
+    return k.look;
+}
+
+namespace {
+// A number for the colours of a palette, alike for palettes of the same colours; -1 where a brush
+// is more than a colour. Found by the palette's cache key, which changes with its colours, so
+// the colours are read once per palette.
+int colourSetOf(const QPalette& palette)
+{
+    static QHash<qint64, int> byPalette;
+    static QHash<QByteArray, int> byColours;
+    if (const auto it = byPalette.constFind(palette.cacheKey()); it != byPalette.cend())
+        return *it;
+    constexpr int colourCount = int(QPalette::NColorGroups) * int(QPalette::NColorRoles);
+    quint64 colours[colourCount];
+    int i = 0, set = 0;
+    for (int g = 0; g < int(QPalette::NColorGroups); ++g)
+        for (int r = 0; r < int(QPalette::NColorRoles); ++r) {
+            const QBrush& brush = palette.brush(QPalette::ColorGroup(g), QPalette::ColorRole(r));
+            if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
+                set = -1;
+            colours[i++] = brush.style() == Qt::NoBrush ? 0 : quint64(brush.color().rgba64()) | 1;
+        }
+    if (set == 0) {
+        const QByteArray key(reinterpret_cast<const char*>(colours), sizeof colours);
+        set = byColours.value(key, int(byColours.size()));
+        byColours.insert(key, set);
+    }
+    if (byPalette.size() > 100000) // palettes of controls long gone
+        byPalette.clear();
+    byPalette.insert(palette.cacheKey(), set);
+    return set;
+}
+} // namespace
+
+std::optional<QByteArray> lookKey(const QStyle* style, QSize size, qreal dpr, const QStyleOption& option)
+{
+    struct {
+        const QStyle* style;
+        int width, height;
+        qreal dpr;
+        int state, direction, group, colours;
+    } key;
+    std::memset(&key, 0, sizeof key);
+    key.style = style;
+    key.width = size.width();
+    key.height = size.height();
+    key.dpr = dpr;
+    key.state = int(option.state);
+    key.direction = int(option.direction);
+    key.group = int(option.palette.currentColorGroup());
+    key.colours = colourSetOf(option.palette);
+    if (key.colours < 0)
+        return std::nullopt;
+    return QByteArray(reinterpret_cast<const char*>(&key), sizeof key);
+}
+
+namespace {
+// A look drawn once: where it lets what lies below show through (`seeThrough`, in device
+// pixels), and the finished drawing for each set of colours found below those pixels.
+struct Look {
+    QList<QPoint> seeThrough;
+    QHash<QByteArray, QPixmap> onBelow;
+};
+
+// The looks drawn once, by key.
+struct Looks {
+    QHash<QByteArray, Look> made;
+    qsizetype bytes = 0;
+};
+Looks& madeLooks()
+{
+    static auto* looks = new Looks;
+    return *looks;
+}
+
+// Drawings over what lay below them, by look, part and place.
+struct Drawings {
+    struct Drawn {
+        QByteArray below, after; // the device pixels before and after the drawing
+    };
+    QHash<QByteArray, Drawn> drawn;
+    qsizetype bytes = 0;
+};
+Drawings& drawingsOverBelow()
+{
+    static auto* drawings = new Drawings;
+    return *drawings;
+}
+
+// The image that the painter paints straight onto at the given pixel ratio, and where a point of
+// its coordinates lies there; nothing when it paints elsewhere (a pixmap, a printer, a scaled or
+// turned view) or between pixels.
+const QImage* paintedImage(QPainter& p, QPoint at, qreal dpr, QPoint& onImage)
+{
+    const QPaintEngine* engine = p.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
+        engine->paintDevice()->devType() != QInternal::Image)
+        return nullptr;
+    const auto* device = static_cast<const QImage*>(engine->paintDevice());
+    const QTransform t = p.deviceTransform();
+    if (device->depth() != 32 || t.type() > QTransform::TxScale || t.m11() != dpr || t.m22() != dpr)
+        return nullptr;
+    const QPointF corner = t.map(QPointF(at));
+    onImage = corner.toPoint();
+    if (QPointF(onImage) != corner)
+        return nullptr;
+    return device;
+}
+
+// The raw pixels of the painter's device under the given device pixels of area, when the device
+// is an image that the painter paints straight onto at the control's pixel ratio; else nothing.
+std::optional<QByteArray> pixelsBelow(QPainter& p, const QRect& area, qreal dpr, const QList<QPoint>& at,
+                                      QImage::Format& format)
+{
+    QPoint origin;
+    const QImage* device = paintedImage(p, area.topLeft(), dpr, origin);
+    if (!device)
+        return std::nullopt;
+    format = device->format();
+    QByteArray below(at.size() * qsizetype(sizeof(QRgb)), Qt::Uninitialized);
+    auto* out = reinterpret_cast<QRgb*>(below.data());
+    for (const QPoint& d : at) {
+        const QPoint q = origin + d;
+        if (!device->rect().contains(q))
+            return std::nullopt;
+        *out++ = reinterpret_cast<const QRgb*>(device->constScanLine(q.y()))[q.x()];
+    }
+    return below;
+}
+} // namespace
+
+void forgetDrawings()
+{
+    madeLooks() = {};
+    drawingsOverBelow() = {};
+}
+
+void drawOverRemembered(QPainter& p, const QWidget& control, const QRegion& painted, const QByteArray& look,
+                        const std::function<void(QPainter&)>& draw)
+{
+    auto& remembered = drawingsOverBelow().drawn;
+    qsizetype& bytes = drawingsOverBelow().bytes; // the drawings of a screen or two
+    const qreal dpr = control.devicePixelRatioF();
+    QPoint origin;
+    const QImage* device = paintedImage(p, QPoint(), dpr, origin);
+    const QRect area(origin, control.size() * dpr);
+    if (!device || !device->rect().contains(area) || area.isEmpty() || dpr != int(dpr)) {
+        draw(p);
+        return;
+    }
+    const qsizetype row = qsizetype(area.width()) * 4;
+    // the pixels of the image under the control's row y
+    const auto under = [&](int y) { return device->constScanLine(area.y() + y) + qsizetype(area.x()) * 4; };
+    const auto read = [&] {
+        QByteArray pixels(row * area.height(), Qt::Uninitialized);
+        for (int y = 0; y < area.height(); ++y)
+            std::memcpy(pixels.data() + y * row, under(y), row);
+        return pixels;
+    };
+    // the look, the part of the control being painted, and where on the image: one drawing is
+    // kept for each, with the pixels it was drawn over
+    QByteArray key = look;
+    for (const QRect& r : painted)
+        appendBytes(key, r);
+    appendBytes(key, area);
+    appendBytes(key, dpr);
+    const auto it = remembered.constFind(key);
+    const auto drawnOverThese = [&](const QByteArray& below) {
+        if (below.size() != row * area.height())
+            return false;
+        for (int y = 0; y < area.height(); ++y)
+            if (std::memcmp(under(y), below.constData() + y * row, row) != 0)
+                return false;
+        return true;
+    };
+    if (it != remembered.cend() && drawnOverThese(it->below)) {
+        // Copied straight into the rows the painter paints on: the painter would hand a copy
+        // through a clip of many rectangles to other threads.
+        const int scale = int(dpr);
+        for (const QRect& r : painted) {
+            const QRect part = QRect(origin + r.topLeft() * scale, r.size() * scale) & area;
+            for (int y = part.top(); y <= part.bottom(); ++y)
+                std::memcpy(const_cast<uchar*>(device->constScanLine(y)) + qsizetype(part.x()) * 4,
+                            it->after.constData() + (y - area.y()) * row + qsizetype(part.x() - area.x()) * 4,
+                            qsizetype(part.width()) * 4);
+        }
+        return;
+    }
+    // A drawing is kept from its second time on: most are drawn once, on a window that opens.
+    if (it == remembered.cend()) {
+        bytes += key.size();
+        remembered.insert(key, {});
+        draw(p);
+        return;
+    }
+    const QByteArray below = read();
+    draw(p);
+    if (bytes > 4 * 1024 * 1024) {
+        remembered.clear();
+        bytes = 0;
+    }
+    auto& kept = remembered[key]; // in place of a drawing over other pixels
+    bytes += 2 * below.size() - kept.below.size() - kept.after.size();
+    kept = {below, read()};
+}
+
+void drawLook(QPainter& p, const QWidget& control, const QRect& area,
+              const std::function<void(QPainter&, const QRect&)>& paint, const QByteArray& more)
+{
+    // Without a key, or where too much shows through, the drawing is made each time.
+    auto& made = madeLooks().made;
+    qsizetype& bytes = madeLooks().bytes; // a few megabytes at most: the looks of a screen or two
+    constexpr int mostSeeThrough = 64;
+    QStyleOption look;
+    look.initFrom(&control);
+    const qreal dpr = control.devicePixelRatioF();
+    std::optional<QByteArray> key = lookKey(control.style(), area.size(), dpr, look);
+    if (key)
+        *key += more;
+    if (!key || area.isEmpty()) {
+        paint(p, area);
+        return;
+    }
+    // drawn on an image of the given pixels, in the colours below where the look lets them show
+    const auto drawOn = [&](QImage::Format format, QRgb fill, const QList<QPoint>& at, const QRgb* below) {
+        QImage image(area.size() * dpr, format);
+        image.setDevicePixelRatio(dpr);
+        // words come out as on the control's own display
+        image.setDotsPerMeterX(qRound(control.logicalDpiX() / 0.0254));
+        image.setDotsPerMeterY(qRound(control.logicalDpiY() / 0.0254));
+        image.fill(fill);
+        for (qsizetype i = 0; below && i < at.size(); ++i)
+            reinterpret_cast<QRgb*>(image.scanLine(at[i].y()))[at[i].x()] = below[i];
+        QPainter on(&image);
+        paint(on, QRect(QPoint(), area.size()));
+        return image;
+    };
+    auto it = made.find(*key);
+    if (it == made.end()) {
+        if (bytes > 4 * 1024 * 1024) {
+            made.clear();
+            bytes = 0;
+        }
+        Look fresh;
+        // drawn on black and on white: where both come out the same, nothing below shows
+        const QImage onBlack = drawOn(QImage::Format_RGB32, 0xff000000, {}, nullptr);
+        // a control that paints every pixel of its rectangle needs no second look
+        const bool covers = control.testAttribute(Qt::WA_OpaquePaintEvent) && area == control.rect();
+        if (!covers) {
+            const QImage onWhite = drawOn(QImage::Format_RGB32, 0xffffffff, {}, nullptr);
+            for (int y = 0; y < onBlack.height(); ++y) {
+                const auto* b = reinterpret_cast<const QRgb*>(onBlack.constScanLine(y));
+                const auto* w = reinterpret_cast<const QRgb*>(onWhite.constScanLine(y));
+                for (int x = 0; x < onBlack.width(); ++x)
+                    if (b[x] != w[x])
+                        fresh.seeThrough << QPoint(x, y);
+            }
+        }
+        if (fresh.seeThrough.isEmpty())
+            fresh.onBelow.insert({}, QPixmap::fromImage(onBlack));
+        bytes += onBlack.sizeInBytes();
+        it = made.insert(*key, std::move(fresh));
+    }
+    if (it->seeThrough.isEmpty()) {
+        p.drawPixmap(area.topLeft(), *it->onBelow.constBegin());
+        return;
+    }
+    // What shows through is read from the painter's image: the controls below are painted by now.
+    QImage::Format format = QImage::Format_RGB32;
+    const std::optional<QByteArray> below =
+        it->seeThrough.size() <= mostSeeThrough ? pixelsBelow(p, area, dpr, it->seeThrough, format) : std::nullopt;
+    if (!below) {
+        paint(p, area);
+        return;
+    }
+    auto drawn = it->onBelow.constFind(*below);
+    if (drawn == it->onBelow.constEnd()) {
+        const QImage image =
+            drawOn(format, 0xff000000, it->seeThrough, reinterpret_cast<const QRgb*>(below->constData()));
+        bytes += image.sizeInBytes();
+        drawn = it->onBelow.insert(*below, QPixmap::fromImage(image));
+    }
+    // the finished drawing replaces what lies below, as the look laid over it would
+    const QPainter::CompositionMode mode = p.compositionMode();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawPixmap(area.topLeft(), *drawn);
+    p.setCompositionMode(mode);
+}
+
+} // namespace frame
