@@ -441,20 +441,6 @@ void Shape::paintEvent(QPaintEvent* e)
 
 QPalette controlPalette(const QPalette& window, Kind kind, std::optional<QColor> fore, std::optional<QColor> back)
 {
-    struct Made {
-        qint64 window;
-        bool caption;
-        std::optional<QColor> fore, back;
-        QPalette palette;
-    };
-    static std::vector<Made> made;
-    // one window palette at a time: the application's
-    if (!made.empty() && made.front().window != window.cacheKey())
-        made.clear();
-    const bool caption = kind == Kind::Label;
-    for (const Made& m : made)
-        if (m.window == window.cacheKey() && m.caption == caption && m.fore == fore && m.back == back)
-            return m.palette;
     QPalette pal = window;
     if (fore) {
         pal.setColor(QPalette::WindowText, *fore);
@@ -462,8 +448,7 @@ QPalette controlPalette(const QPalette& window, Kind kind, std::optional<QColor>
         pal.setColor(QPalette::ButtonText, *fore);
     }
     if (back)
-        pal.setColor(caption ? QPalette::Window : QPalette::Base, *back);
-    made.push_back({window.cacheKey(), caption, fore, back, pal});
+        pal.setColor(kind == Kind::Label ? QPalette::Window : QPalette::Base, *back);
     return pal;
 }
 

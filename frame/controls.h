@@ -249,7 +249,7 @@ private:
 };
 
 // A control's palette: its window's with the design's text colour (fore) and back colour (a
-// caption's background, a box's field). Controls of the same colours share one palette.
+// caption's background, a box's field).
 QPalette controlPalette(const QPalette& window, Kind kind, std::optional<QColor> fore, std::optional<QColor> back);
 
 } // namespace frame

@@ -41,12 +41,6 @@ void registerFont(const char* file)
 
 QFont designFont(Face face, double pt, bool bold)
 {
-    // a screen asks for a handful of fonts many times over
-    static std::vector<std::pair<ControlFont, QFont>> made;
-    const ControlFont key{face, pt, bold};
-    for (const auto& [k, font] : made)
-        if (k == key)
-            return font;
     // A face and weight are registered when a control first asks for them.
     if (face == Face::TimesNewRoman)
         registerFont(bold ? "LiberationSerif-Bold.ttf" : "LiberationSerif-Regular.ttf");
@@ -58,7 +52,6 @@ QFont designFont(Face face, double pt, bool bold)
     f.setPixelSize(fontPixels(pt));
     f.setBold(bold);
     f.setStyleStrategy(QFont::PreferAntialias);
-    made.emplace_back(key, f);
     return f;
 }
 
