@@ -3,7 +3,6 @@
 #include "accessible.h"
 #include "looks.h"
 
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -189,26 +188,6 @@ void Picture::paintEvent(QPaintEvent* e)
         else
             on.drawPixmap(0, 0, pm);
     });
-}
-
-SpareBoxes::SpareBoxes() : holder_(std::make_unique<QWidget>())
-{
-    holder_->setScreen(QGuiApplication::primaryScreen());
-}
-
-SpareBoxes::~SpareBoxes() = default;
-
-void SpareBoxes::restock()
-{
-    restock(answerBoxes_);
-    restock(textBoxes_);
-}
-
-template <class Box>
-void SpareBoxes::restock(Stock<Box>& stock)
-{
-    while (int(stock.spare.size()) < stock.wanted)
-        stock.spare.push_back(new Box(holder_.get()));
 }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)

@@ -11,11 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
-#include <algorithm>
-#include <functional>
-
-#include <memory>
-#include <vector>
+#include <optional>
 
 namespace frame {
 
@@ -158,47 +154,6 @@ private:
 
     QStringList items_;
     QWidget* popup_ = nullptr; // the list, made on first use
-};
-
-// Line edits are slow to make, each wiring up its editing machinery. A program keeps ready as
-// many answer boxes and text boxes as the largest window it has made took; they are made once
-// the program is idle after a screen closes, so a screen of many boxes opens quickly.
-class SpareBoxes {
-public:
-    SpareBoxes();
-    ~SpareBoxes();
-    // Starts counting the boxes that a window takes.
-    void newWindow() { answerBoxes_.taken = textBoxes_.taken = 0; }
-    AnswerBox* answerBox(QWidget* parent) { return take(answerBoxes_, parent); }
-    TextBox* textBox(QWidget* parent) { return take(textBoxes_, parent); }
-    // Makes up the stock; the program does it while idle.
-    void restock();
-    int spares() const { return int(answerBoxes_.spare.size() + textBoxes_.spare.size()); }
-
-private:
-    template <class Box>
-    struct Stock {
-        std::vector<Box*> spare; // children of the holder
-        int taken = 0;           // by the window being made
-        int wanted = 0;          // the most that one window took
-    };
-    template <class Box>
-    Box* take(Stock<Box>& stock, QWidget* parent)
-    {
-        stock.wanted = std::max(stock.wanted, ++stock.taken);
-        if (stock.spare.empty())
-            return new Box(parent);
-        Box* box = stock.spare.back();
-        stock.spare.pop_back();
-        box->setParent(parent);
-        return box;
-    }
-    template <class Box>
-    void restock(Stock<Box>& stock);
-
-    std::unique_ptr<QWidget> holder_; // never shown
-    Stock<AnswerBox> answerBoxes_;
-    Stock<TextBox> textBoxes_;
 };
 
 // A straight line between two points, drawn in its colour and width.

@@ -171,8 +171,6 @@ void Program::prepareWhenIdle(Screen& closed)
         for (const QString& name : preparing_)
             if (Screen* s = existing(name))
                 s->prepare();
-        // then spare boxes for the first visits of other screens
-        shared<SpareBoxes>().restock();
     });
 }
 

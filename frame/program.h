@@ -81,8 +81,8 @@ public:
     // modal loop.
     void dispose(QWidget* window);
     // Once the program is idle, gives the pictures kept from closed screens the display's pixel
-    // form, makes the windows of the screens closed last ahead for their next visits (a pupil
-    // going back to an exercise, or between two), then spare boxes.
+    // form and makes the windows of the screens closed last ahead for their next visits (a pupil
+    // going back to an exercise, or between two).
     void prepareWhenIdle(Screen& closed);
 
     // Program-wide state that screens share: one value-initialised object of each type per

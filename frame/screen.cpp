@@ -312,7 +312,6 @@ void Screen::makeWindow()
     // set their own.
     const ControlFont common = commonFont(d);
     window_->setFont(designFont(common.face, common.pt, common.bold));
-    program_.shared<SpareBoxes>().newWindow();
 
     // Stacking: each control lies above those made before it, so the controls are made from the
     // bottom up: pictures, labels, lines and shapes, then buttons and boxes, each from the last
@@ -382,7 +381,7 @@ void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place
         break;
     }
     case Kind::TextBox: {
-        auto* t = program_.shared<SpareBoxes>().textBox(parent);
+        auto* t = new TextBox(parent);
         if (!text.isEmpty())
             t->setText(text);
         // A single-line text box writes its line at the top, level with the labels beside it.
@@ -393,7 +392,7 @@ void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place
         break;
     }
     case Kind::Combo: {
-        auto* c = program_.shared<SpareBoxes>().answerBox(parent);
+        auto* c = new AnswerBox(parent);
         c->addItems(row.items);
         if (!text.isEmpty())
             c->setEditText(text);

@@ -274,14 +274,13 @@ private slots:
         QCOMPARE(changed.count(), 2);
     }
 
-    // What the program makes while idle after a screen closes: the window of the screen closed
-    // last, for its next visit, and spare answer boxes, which another screen's first visit
-    // takes. Either way the boxes stand, look, follow the tab order, read to a screen reader
-    // and start out as on a first visit, with nothing left of what a pupil did before.
+    // What the program makes while idle after a screen closes: the windows of the two screens
+    // closed last, for their next visits. Their boxes stand, look, follow the tab order, read to
+    // a screen reader and start out as on a first visit, with nothing left of what a pupil did
+    // before; a screen closed earlier is made afresh.
     void idleWorkServesTheNextVisits()
     {
         Run run("Kelvora_rus");
-        SpareBoxes& spares = run.program->shared<SpareBoxes>();
         struct Visit {
             QStringList boxes;
             QImage look;
@@ -325,21 +324,17 @@ private slots:
         run.screen("Form31").show(); // a third screen: the subtraction table's window is not kept
         run.screen("Form31").close();
         QVERIFY(!addition.isPrepared());
-        QCOMPARE(spares.spares(), 0);
         QCoreApplication::processEvents();
         QVERIFY(addition.isPrepared() && run.screen("Form31").isPrepared() && !subtraction.isPrepared());
-        QCOMPARE(spares.spares(), 45); // as many as the largest window took
 
         addition.show();
         QVERIFY(!addition.isPrepared());
-        QCOMPARE(spares.spares(), 45);
         same(seen(addition), firstAddition);
         auto* box = addition.ctl<AnswerBox>(firstAddition.focus);
         QTest::keyClicks(box, "7");
         QCOMPARE(box->text(), QString("7"));
 
         subtraction.show();
-        QCOMPARE(spares.spares(), 45 - 37);
         same(seen(subtraction), firstSubtraction);
         run.program->closeAll();
     }
