@@ -1,11 +1,13 @@
 #include "looks.h"
 
+#include "cache.h"
+#include "pictures.h"
+
 #include <QDataStream>
 #include <QHash>
 #include <QIODevice>
 #include <QPaintEngine>
 #include <QStyle>
-#include <array>
 #include <cstring>
 
 namespace frame {
@@ -15,24 +17,31 @@ bool looksCopied(const QStyle* style)
     return style && qstrcmp(style->metaObject()->className(), "QFusionStyle") == 0;
 }
 
-// Read once for a few fonts in turn: a screen's captions share two or three.
-const QByteArray& fontLook(const QFont& font)
+namespace {
+// A font as a key, hashed by a few of its settings: a hash of them all costs more than the look
+// it saves.
+struct FontKey {
+    QFont font;
+    friend bool operator==(const FontKey& a, const FontKey& b) { return a.font == b.font; }
+};
+size_t qHash(const FontKey& key, size_t seed)
 {
-    struct Known {
-        QFont font;
-        QByteArray look;
-    };
-    static auto& known = *new std::array<Known, 4>; // never destroyed: fonts outlive no application
-    static size_t next = 0;
-    for (const Known& k : known)
-        if (!k.look.isEmpty() && k.font == font)
-            return k.look;
-    Known& k = known[next++ % known.size()];
-    k.look.clear();
-    k.font = font;
-    QDataStream look(&k.look, QIODevice::WriteOnly);
-    look << font.families() << font.toString();
-    return k.look;
+    const QFont& f = key.font;
+    return qHashMulti(seed, f.pixelSize(), f.pointSizeF(), f.weight(), f.italic(), f.styleStrategy());
+}
+} // namespace
+
+QByteArray fontLook(const QFont& font)
+{
+    // read once for a few fonts: a screen's captions share two or three
+    static auto& fontLooks = *new Cache<FontKey, QByteArray>(4); // never destroyed: fonts outlive no application
+    if (const QByteArray* known = fontLooks.find({font}))
+        return *known;
+    QByteArray look;
+    QDataStream out(&look, QIODevice::WriteOnly);
+    out << font.families() << font.toString();
+    fontLooks.insert({font}, look, 1);
+    return look;
 }
 
 namespace {
@@ -41,10 +50,14 @@ namespace {
 // the colours are read once per palette.
 int colourSetOf(const QPalette& palette)
 {
-    static QHash<qint64, int> byPalette;
-    static QHash<QByteArray, int> byColours;
-    if (const auto it = byPalette.constFind(palette.cacheKey()); it != byPalette.cend())
-        return *it;
+    // Every control's palette is its own: those of about five windows are known at a time (the
+    // largest window has 189 widgets). The sets of colours are few (17 in all three programs),
+    // each numbered once for good, so a number never stands for other colours.
+    static Cache<qint64, int> byPalette(1024);
+    static Cache<QByteArray, int> byColours(64);
+    static int numbered = 0;
+    if (const int* known = byPalette.find(palette.cacheKey()))
+        return *known;
     constexpr int colourCount = int(QPalette::NColorGroups) * int(QPalette::NColorRoles);
     quint64 colours[colourCount];
     int i = 0, set = 0;
@@ -57,12 +70,12 @@ int colourSetOf(const QPalette& palette)
         }
     if (set == 0) {
         const QByteArray key(reinterpret_cast<const char*>(colours), sizeof colours);
-        set = byColours.value(key, int(byColours.size()));
-        byColours.insert(key, set);
+        if (const int* known = byColours.find(key))
+            set = *known;
+        else
+            byColours.insert(key, set = ++numbered, 1);
     }
-    if (byPalette.size() > 100000) // palettes of controls long gone
-        byPalette.clear();
-    byPalette.insert(palette.cacheKey(), set);
+    byPalette.insert(palette.cacheKey(), set, 1);
     return set;
 }
 } // namespace
@@ -91,36 +104,37 @@ std::optional<QByteArray> lookKey(const QStyle* style, QSize size, qreal dpr, co
 
 namespace {
 // A look drawn once: where it lets what lies below show through (`seeThrough`, in device
-// pixels), and the finished drawing for each set of colours found below those pixels.
+// pixels), and the finished drawing for each set of colours found below those pixels (none where
+// nothing shows through).
 struct Look {
     QList<QPoint> seeThrough;
     QHash<QByteArray, QPixmap> onBelow;
+    qsizetype bytes = 0; // what it keeps
 };
-
-// The looks drawn once, by key.
-struct Looks {
-    QHash<QByteArray, Look> made;
-    qsizetype bytes = 0;
-};
-Looks& madeLooks()
+// The looks of about ten screens: the screen of most looks keeps 0.36 MB of them, a whole course
+// program 6 MB.
+using LookCache = Cache<QByteArray, Look>;
+LookCache& lookCache()
 {
-    static auto* looks = new Looks;
+    static auto* looks = new LookCache(4 * 1024 * 1024); // never destroyed: pixmaps outlive no application
     return *looks;
 }
 
-// Drawings over what lay below them, by look, part and place.
-struct Drawings {
-    struct Drawn {
-        QByteArray below, after; // the device pixels before and after the drawing
-    };
-    QHash<QByteArray, Drawn> drawn;
-    qsizetype bytes = 0;
+// Drawings over what lay below them, by look, part and place: the device pixels before and after
+// the drawing; neither for a drawing made once so far.
+struct Drawn {
+    QByteArray below, after;
 };
-Drawings& drawingsOverBelow()
+// The drawings of four screens or more: the screen of most drawings keeps 0.95 MB of them.
+using DrawingCache = Cache<QByteArray, Drawn>;
+DrawingCache& drawingCache()
 {
-    static auto* drawings = new Drawings;
+    static auto* drawings = new DrawingCache(4 * 1024 * 1024);
     return *drawings;
 }
+
+// What an entry costs: its bytes and what keeping it takes besides.
+constexpr qsizetype entryCost = 128;
 
 // The image that the painter paints straight onto at the given pixel ratio, and where a point of
 // its coordinates lies there; nothing when it paints elsewhere (a pixmap, a printer, a scaled or
@@ -166,15 +180,14 @@ std::optional<QByteArray> pixelsBelow(QPainter& p, const QRect& area, qreal dpr,
 
 void forgetDrawings()
 {
-    madeLooks() = {};
-    drawingsOverBelow() = {};
+    lookCache().clear();
+    drawingCache().clear();
 }
 
 void drawOverRemembered(QPainter& p, const QWidget& control, const QRegion& painted, const QByteArray& look,
                         const std::function<void(QPainter&)>& draw)
 {
-    auto& remembered = drawingsOverBelow().drawn;
-    qsizetype& bytes = drawingsOverBelow().bytes; // the drawings of a screen or two
+    DrawingCache& remembered = drawingCache();
     const qreal dpr = control.devicePixelRatioF();
     QPoint origin;
     const QImage* device = paintedImage(p, QPoint(), dpr, origin);
@@ -199,7 +212,7 @@ void drawOverRemembered(QPainter& p, const QWidget& control, const QRegion& pain
         appendBytes(key, r);
     appendBytes(key, area);
     appendBytes(key, dpr);
-    const auto it = remembered.constFind(key);
+    const Drawn* kept = remembered.find(key);
     const auto drawnOverThese = [&](const QByteArray& below) {
         if (below.size() != row * area.height())
             return false;
@@ -208,7 +221,7 @@ void drawOverRemembered(QPainter& p, const QWidget& control, const QRegion& pain
                 return false;
         return true;
     };
-    if (it != remembered.cend() && drawnOverThese(it->below)) {
+    if (kept && drawnOverThese(kept->below)) {
         // Copied straight into the rows the painter paints on: the painter would hand a copy
         // through a clip of many rectangles to other threads.
         const int scale = int(dpr);
@@ -216,35 +229,27 @@ void drawOverRemembered(QPainter& p, const QWidget& control, const QRegion& pain
             const QRect part = QRect(origin + r.topLeft() * scale, r.size() * scale) & area;
             for (int y = part.top(); y <= part.bottom(); ++y)
                 std::memcpy(const_cast<uchar*>(device->constScanLine(y)) + qsizetype(part.x()) * 4,
-                            it->after.constData() + (y - area.y()) * row + qsizetype(part.x() - area.x()) * 4,
+                            kept->after.constData() + (y - area.y()) * row + qsizetype(part.x() - area.x()) * 4,
                             qsizetype(part.width()) * 4);
         }
         return;
     }
     // A drawing is kept from its second time on: most are drawn once, on a window that opens.
-    if (it == remembered.cend()) {
-        bytes += key.size();
-        remembered.insert(key, {});
+    if (!kept) {
+        remembered.insert(key, {}, key.size() + entryCost);
         draw(p);
         return;
     }
     const QByteArray below = read();
     draw(p);
-    if (bytes > 4 * 1024 * 1024) {
-        remembered.clear();
-        bytes = 0;
-    }
-    auto& kept = remembered[key]; // in place of a drawing over other pixels
-    bytes += 2 * below.size() - kept.below.size() - kept.after.size();
-    kept = {below, read()};
+    // in place of a drawing over other pixels
+    remembered.insert(key, {below, read()}, key.size() + 2 * below.size() + entryCost);
 }
 
 void drawLook(QPainter& p, const QWidget& control, const QRect& area,
               const std::function<void(QPainter&, const QRect&)>& paint, const QByteArray& more)
 {
     // Without a key, or where too much shows through, the drawing is made each time.
-    auto& made = madeLooks().made;
-    qsizetype& bytes = madeLooks().bytes; // a few megabytes at most: the looks of a screen or two
     constexpr int mostSeeThrough = 64;
     QStyleOption look;
     look.initFrom(&control);
@@ -270,13 +275,10 @@ void drawLook(QPainter& p, const QWidget& control, const QRect& area,
         paint(on, QRect(QPoint(), area.size()));
         return image;
     };
-    auto it = made.find(*key);
-    if (it == made.end()) {
-        if (bytes > 4 * 1024 * 1024) {
-            made.clear();
-            bytes = 0;
-        }
-        Look fresh;
+    LookCache& looks = lookCache();
+    const Look* made = looks.find(*key);
+    Look fresh;
+    if (!made) {
         // drawn on black and on white: where both come out the same, nothing below shows
         const QImage onBlack = drawOn(QImage::Format_RGB32, 0xff000000, {}, nullptr);
         // a control that paints every pixel of its rectangle needs no second look
@@ -291,34 +293,40 @@ void drawLook(QPainter& p, const QWidget& control, const QRect& area,
                         fresh.seeThrough << QPoint(x, y);
             }
         }
-        if (fresh.seeThrough.isEmpty())
+        fresh.bytes = key->size() + fresh.seeThrough.size() * qsizetype(sizeof(QPoint));
+        if (fresh.seeThrough.isEmpty()) {
             fresh.onBelow.insert({}, QPixmap::fromImage(onBlack));
-        bytes += onBlack.sizeInBytes();
-        it = made.insert(*key, std::move(fresh));
+            fresh.bytes += onBlack.sizeInBytes();
+        }
+        made = looks.insert(*key, fresh, fresh.bytes + entryCost);
+        if (!made)
+            made = &fresh;
     }
-    if (it->seeThrough.isEmpty()) {
-        p.drawPixmap(area.topLeft(), *it->onBelow.constBegin());
+    if (made->seeThrough.isEmpty()) {
+        p.drawPixmap(area.topLeft(), *made->onBelow.constBegin());
         return;
     }
     // What shows through is read from the painter's image: the controls below are painted by now.
     QImage::Format format = QImage::Format_RGB32;
     const std::optional<QByteArray> below =
-        it->seeThrough.size() <= mostSeeThrough ? pixelsBelow(p, area, dpr, it->seeThrough, format) : std::nullopt;
+        made->seeThrough.size() <= mostSeeThrough ? pixelsBelow(p, area, dpr, made->seeThrough, format) : std::nullopt;
     if (!below) {
         paint(p, area);
         return;
     }
-    auto drawn = it->onBelow.constFind(*below);
-    if (drawn == it->onBelow.constEnd()) {
-        const QImage image =
-            drawOn(format, 0xff000000, it->seeThrough, reinterpret_cast<const QRgb*>(below->constData()));
-        bytes += image.sizeInBytes();
-        drawn = it->onBelow.insert(*below, QPixmap::fromImage(image));
+    QPixmap drawn = made->onBelow.value(*below);
+    if (drawn.isNull()) {
+        drawn = QPixmap::fromImage(
+            drawOn(format, 0xff000000, made->seeThrough, reinterpret_cast<const QRgb*>(below->constData())));
+        Look more = *made;
+        more.onBelow.insert(*below, drawn);
+        more.bytes += below->size() + bytesOf(drawn);
+        looks.insert(*key, more, more.bytes + entryCost); // charged for what it keeps now
     }
     // the finished drawing replaces what lies below, as the look laid over it would
     const QPainter::CompositionMode mode = p.compositionMode();
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawPixmap(area.topLeft(), *drawn);
+    p.drawPixmap(area.topLeft(), drawn);
     p.setCompositionMode(mode);
 }
 

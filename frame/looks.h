@@ -46,7 +46,7 @@ void appendBytes(QByteArray& key, const T& value)
 }
 
 // What a look takes from its font (its families and every setting).
-const QByteArray& fontLook(const QFont& font);
+QByteArray fontLook(const QFont& font);
 
 // The key of words drawn in a font with the given settings, after `kind`.
 template <class Settings>

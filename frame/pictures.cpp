@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include "cache.h"
 #include "raw_pixels.h"
 #include "resource_pages.h"
 
@@ -93,26 +94,42 @@ QPixmap resourcePicture(const QString& name, qreal devicePixelRatio)
 }
 
 namespace {
-std::vector<SharedPicture>& keptPictures()
+// The pictures of the screen that closed last, until the next closes: those of the screen of most
+// pictures come to 5.4 MB in the display's form.
+using PictureCache = Cache<const QPixmap*, SharedPicture>;
+PictureCache& keptPictures()
 {
-    static auto* kept = new std::vector<SharedPicture>;
+    static auto* kept = new PictureCache(8 * 1024 * 1024); // never destroyed: pixmaps outlive no application
     return *kept;
 }
 } // namespace
 
+qsizetype bytesOf(const QPixmap& pixmap)
+{
+    return qsizetype(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
+}
+
 void keepUntilNextClose(std::vector<SharedPicture> pictures)
 {
-    keptPictures().swap(pictures); // the ones kept before go as `pictures` does, unless still in use
+    // the ones kept before go, unless still in use
+    PictureCache& kept = keptPictures();
+    kept.clear();
+    for (const SharedPicture& picture : pictures)
+        if (picture)
+            kept.insert(picture.get(), picture, bytesOf(*picture));
 }
 
 void convertKeptPictures()
 {
-    for (const SharedPicture& picture : keptPictures()) {
-        if (!picture || picture->isNull() || picture->hasAlphaChannel() || picture->depth() == 32)
+    PictureCache& kept = keptPictures();
+    for (const QPixmap* key : kept.keys()) {
+        const SharedPicture* picture = kept.find(key);
+        if (!picture || (*picture)->isNull() || (*picture)->hasAlphaChannel() || (*picture)->depth() == 32)
             continue;
         // in place, for the windows that show it too: the pixels stay the same
-        const_cast<QPixmap&>(*picture) =
-            QPixmap::fromImage(picture->toImage().convertToFormat(QImage::Format_RGB32), Qt::NoFormatConversion);
+        auto& pixmap = const_cast<QPixmap&>(**picture);
+        pixmap = QPixmap::fromImage(pixmap.toImage().convertToFormat(QImage::Format_RGB32), Qt::NoFormatConversion);
+        kept.insert(key, *picture, bytesOf(pixmap)); // charged in its new form
     }
 }
 

@@ -24,6 +24,9 @@ void keepUntilNextClose(std::vector<SharedPicture> pictures);
 // idle (a program's first window keeps the smaller form, for a quick start).
 void convertKeptPictures();
 
+// The memory that a picture's pixels take.
+qsizetype bytesOf(const QPixmap& pixmap);
+
 // Paint a large picture, or anything large, a band of rows at a time, each pixel as one call
 // would: the source part of a picture with its top left corner at `at`; what draw() paints
 // within area.
