@@ -257,10 +257,12 @@ void AnswerBox::paintEvent(QPaintEvent* e)
     const auto paintDropButton = [this](QPainter& on, const QRect& r) {
         QStyleOptionButton bevel;
         bevel.initFrom(this);
+        bevel.palette = sharedPalette(bevel.palette);
         bevel.rect = r;
         style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &bevel, &on, this);
         QStyleOption arrow;
         arrow.initFrom(this);
+        arrow.palette = bevel.palette;
         const int side = qMax(5, r.width() / 2);
         arrow.rect = QRect(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
         style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &on, this);

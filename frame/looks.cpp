@@ -45,40 +45,55 @@ QByteArray fontLook(const QFont& font)
 }
 
 namespace {
-// A number for the colours of a palette, alike for palettes of the same colours; -1 where a brush
-// is more than a colour. Found by the palette's cache key, which changes with its colours, so
-// the colours are read once per palette.
-int colourSetOf(const QPalette& palette)
+// The colours of a palette: a number, alike for palettes of the same colours, and the first
+// palette seen with them; -1 and the palette itself where a brush is more than a colour. Found by
+// the palette's cache key, which changes with its colours, so the colours are read once per
+// palette.
+struct ColourSet {
+    int number;
+    QPalette palette;
+};
+ColourSet colourSetOf(const QPalette& palette)
 {
     // Every control's palette is its own: those of about five windows are known at a time (the
     // largest window has 189 widgets). The sets of colours are few (17 in all three programs),
     // each numbered once for good, so a number never stands for other colours.
-    static Cache<qint64, int> byPalette(1024);
-    static Cache<QByteArray, int> byColours(64);
+    static auto& byPalette = *new Cache<qint64, ColourSet>(1024); // never destroyed: palettes outlive no application
+    static auto& byColours = *new Cache<QByteArray, ColourSet>(64);
     static int numbered = 0;
-    if (const int* known = byPalette.find(palette.cacheKey()))
+    if (const ColourSet* known = byPalette.find(palette.cacheKey()))
         return *known;
     constexpr int colourCount = int(QPalette::NColorGroups) * int(QPalette::NColorRoles);
     quint64 colours[colourCount];
-    int i = 0, set = 0;
+    int i = 0;
+    ColourSet set{0, palette};
     for (int g = 0; g < int(QPalette::NColorGroups); ++g)
         for (int r = 0; r < int(QPalette::NColorRoles); ++r) {
             const QBrush& brush = palette.brush(QPalette::ColorGroup(g), QPalette::ColorRole(r));
             if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
-                set = -1;
+                set.number = -1;
             colours[i++] = brush.style() == Qt::NoBrush ? 0 : quint64(brush.color().rgba64()) | 1;
         }
-    if (set == 0) {
+    if (set.number == 0) {
         const QByteArray key(reinterpret_cast<const char*>(colours), sizeof colours);
-        if (const int* known = byColours.find(key))
+        if (const ColourSet* known = byColours.find(key)) {
             set = *known;
-        else
-            byColours.insert(key, set = ++numbered, 1);
+        } else {
+            set.number = ++numbered;
+            byColours.insert(key, set, 1);
+        }
     }
     byPalette.insert(palette.cacheKey(), set, 1);
     return set;
 }
 } // namespace
+
+QPalette sharedPalette(const QPalette& palette)
+{
+    QPalette shared = colourSetOf(palette).palette;
+    shared.setCurrentColorGroup(palette.currentColorGroup());
+    return shared;
+}
 
 std::optional<QByteArray> lookKey(const QStyle* style, QSize size, qreal dpr, const QStyleOption& option)
 {
@@ -96,7 +111,7 @@ std::optional<QByteArray> lookKey(const QStyle* style, QSize size, qreal dpr, co
     key.state = int(option.state);
     key.direction = int(option.direction);
     key.group = int(option.palette.currentColorGroup());
-    key.colours = colourSetOf(option.palette);
+    key.colours = colourSetOf(option.palette).number;
     if (key.colours < 0)
         return std::nullopt;
     return QByteArray(reinterpret_cast<const char*>(&key), sizeof key);

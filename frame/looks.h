@@ -38,6 +38,12 @@ bool looksCopied(const QStyle* style);
 // colour of the palette; empty where a brush is more than a colour.
 std::optional<QByteArray> lookKey(const QStyle* style, QSize size, qreal dpr, const QStyleOption& option);
 
+// The palette that stands for every palette of the same colours as this one. The style names the
+// drawings that it keeps after their palette's serial number, which every control's own palette
+// has afresh: drawn with this one instead, the controls of the same colours share the style's
+// drawings, and it keeps no name for good that no control asks for again.
+QPalette sharedPalette(const QPalette& palette);
+
 // Appends the bytes of a plain value to a look's key.
 template <class T>
 void appendBytes(QByteArray& key, const T& value)
