@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibrary>
+#include <QPixmapCache>
 #include <QTimer>
 #include <cstdio>
 #include <thread>
@@ -71,6 +72,9 @@ Program::Program(const Edition& edition, const Platform& platform)
     : edition_(edition), platform_(platform), idle_(std::make_unique<QObject>())
 {
     installAccessibility();
+    // The style keeps its drawings of buttons and drop buttons in Qt's pixmap cache, a third of a
+    // megabyte for all those of the course program: 512 KB keep them as well as Qt's 10 MB do.
+    QPixmapCache::setCacheLimit(512);
 }
 
 Program::~Program()
