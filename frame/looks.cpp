@@ -48,12 +48,12 @@ namespace {
 // The colours of a palette: a number, alike for palettes of the same colours, and the first
 // palette seen with them; -1 and the palette itself where a brush is more than a colour. Found by
 // the palette's cache key, which changes with its colours, so the colours are read once per
-// palette.
+// palette. What it gives stays until the next palette it reads.
 struct ColourSet {
     int number;
     QPalette palette;
 };
-ColourSet colourSetOf(const QPalette& palette)
+const ColourSet& colourSetOf(const QPalette& palette)
 {
     // Every control's palette is its own: those of about five windows are known at a time (the
     // largest window has 189 widgets). The sets of colours are few (17 in all three programs),
@@ -83,8 +83,7 @@ ColourSet colourSetOf(const QPalette& palette)
             byColours.insert(key, set, 1);
         }
     }
-    byPalette.insert(palette.cacheKey(), set, 1);
-    return set;
+    return *byPalette.insert(palette.cacheKey(), set, 1); // one place of 1024 is always kept
 }
 } // namespace
 
