@@ -26,10 +26,6 @@ public:
     void clear() { kept_.clear(); }
     QList<Key> keys() const { return kept_.keys(); }
 
-    qsizetype charge() const { return kept_.totalCost(); }
-    qsizetype limit() const { return kept_.maxCost(); }
-    qsizetype size() const { return kept_.size(); }
-
 private:
     QCache<Key, Value> kept_;
 };
