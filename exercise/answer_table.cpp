@@ -46,9 +46,10 @@ Rows AnswerTable::rows() const
                 ++box;
                 if (off.count(box))
                     at = off.at(box);
-                rows.push_back(answerCombo(QStringLiteral("Combo%1").arg(box), at.x(), at.y(), 735, 480, items, box - 1)
-                                   .font(13.5)
-                                   .tabIndex(firstTab + box - 1));
+                rows.push_back(
+                    groupAnswerBox(QStringLiteral("Combo%1").arg(box), at.x(), at.y(), 735, 480, items, box - 1)
+                        .font(13.5)
+                        .tabIndex(firstTab + box - 1));
             } else {
                 rows.push_back(
                     label(blankCells.value(blank++), at.x(), at.y(), 735, 495).backColor(0x00FFFFFF).boxed());

@@ -79,15 +79,15 @@ inline frame::Ctl tenKey(const QString& name, int left, int top)
 // ---------------------------------------------------------------- the example's row, 975 x 735, centred
 
 // The answer box of a single-answer screen: a text box, light green, 24 pt.
-inline frame::Ctl answerBox(const QString& name, int left, int top)
+inline frame::Ctl answerTextBox(const QString& name, int left, int top)
 {
     return frame::textBox(name, left, top, 975, 735).backColor(0x00C0FFC0).centred().font(24).as(role::answer);
 }
 // An answer box of a several-box screen: an editable drop-down box of the group it answers.
-inline frame::Ctl answerCombo(const QString& name, int left, int top, int width, int height, QStringList items,
-                              int group)
+inline frame::Ctl groupAnswerBox(const QString& name, int left, int top, int width, int height, QStringList items,
+                                 int group)
 {
-    return frame::combo(name, left, top, width, height, std::move(items)).as(role::answer, group);
+    return frame::answerBox(name, left, top, width, height, std::move(items)).as(role::answer, group);
 }
 // A label that shows a drawn number: light orange, single border, 24 pt.
 inline frame::Ctl numberLabel(const QString& name, int left, int top)

@@ -40,7 +40,8 @@ bool ExerciseScreen::emptyBoxStops(const QStringList& boxes, const QString& mess
 
 void ExerciseScreen::playVerdictSound(bool isRight)
 {
-    mci(QStringLiteral("play ") + editionText(isRight ? QStringLiteral("RightSound") : QStringLiteral("WrongSound")));
+    sendMediaCommand(QStringLiteral("play ") +
+                     editionText(isRight ? QStringLiteral("RightSound") : QStringLiteral("WrongSound")));
 }
 
 void ExerciseScreen::beep() const
@@ -51,7 +52,7 @@ void ExerciseScreen::beep() const
 
 // ---------------------------------------------------------------- counting screens
 
-ExerciseButtons CountingScreen::buttonsOf(const Design& d)
+ExerciseButtons ScoringScreen::buttonsOf(const Design& d)
 {
     ExerciseButtons b{nameWithRole(d, role::start),
                       nameWithRole(d, role::again),
@@ -64,12 +65,12 @@ ExerciseButtons CountingScreen::buttonsOf(const Design& d)
     return b;
 }
 
-CounterPanel CountingScreen::panelOf(const Design& d)
+CounterPanel ScoringScreen::panelOf(const Design& d)
 {
     return {nameWithRole(d, role::countRight), nameWithRole(d, role::countWrong), nameWithRole(d, role::countTotal)};
 }
 
-OperandChooser CountingScreen::chooserOf(const Design& d)
+OperandChooser ScoringScreen::chooserOf(const Design& d)
 {
     OperandChooser c;
     for (const Ctl& row : d.controls)
@@ -80,14 +81,14 @@ OperandChooser CountingScreen::chooserOf(const Design& d)
     return c;
 }
 
-void CountingScreen::load()
+void ScoringScreen::load()
 {
     counts().reset();
     hideFeedback();
     checkLock().lock(*this);
 }
 
-void CountingScreen::wire()
+void ScoringScreen::wire()
 {
     const ExerciseButtons& b = buttons();
     if (!b.start.isEmpty())
@@ -101,14 +102,14 @@ void CountingScreen::wire()
         onClick(c.control, [this, n = c.number] { chooseOperand(n); });
 }
 
-void CountingScreen::startExample()
+void ScoringScreen::startExample()
 {
     newExample();
     setVisible(*this, buttons().again, true);
     hideStepButton(buttons().start);
 }
 
-void CountingScreen::chooseOperand(int number)
+void ScoringScreen::chooseOperand(int number)
 {
     const OperandChooser& c = chooser();
     if (c.beeps)
@@ -117,7 +118,7 @@ void CountingScreen::chooseOperand(int number)
         checkLock().lock(*this);
 }
 
-void CountingScreen::hideStepButton(const QString& button)
+void ScoringScreen::hideStepButton(const QString& button)
 {
     setVisible(*this, button, false);
     QWidget* box = find(firstAnswer());
@@ -125,7 +126,7 @@ void CountingScreen::hideStepButton(const QString& button)
         box->setFocus(Qt::OtherFocusReason);
 }
 
-void CountingScreen::clearCounts()
+void ScoringScreen::clearCounts()
 {
     panel().blank(*this);
     counts().reset();
@@ -156,7 +157,7 @@ QStringList SingleAnswerScreen::editionKeys() const
 void SingleAnswerScreen::wire()
 {
     parts_ = partsOf(design());
-    CountingScreen::wire();
+    ScoringScreen::wire();
     for (const DigitButton& k : parts().digits)
         onClick(k.button, [this, n = k.number] { writeDigit(n); });
 }
@@ -243,12 +244,12 @@ QString MultiBoxScreen::firstAnswer() const
 void MultiBoxScreen::wire()
 {
     parts_ = partsOf(design());
-    CountingScreen::wire();
+    ScoringScreen::wire();
 }
 
 void MultiBoxScreen::load()
 {
-    CountingScreen::load();
+    ScoringScreen::load();
     parts().column.hideAll(*this);
 }
 

@@ -2,7 +2,7 @@
 // answers, a check judges, shows marks and pictures, counts and refreshes the counter labels,
 // and back returns to the topic menu.
 //
-// ExerciseScreen holds the helpers every exercise uses; CountingScreen the flow that the course
+// ExerciseScreen holds the helpers every exercise uses; ScoringScreen the flow that the course
 // kinds share; SingleAnswerScreen and MultiBoxScreen hold the order of their checks. A screen
 // writes its design with the rows of exercise_rows.h, whose roles name its parts, and overrides
 // only the steps in which it differs (its draw, its judgement, a start that does less, a clear
@@ -65,7 +65,7 @@ protected:
 
 // What both kinds of the course share: the counts reset at load, and the start, again,
 // check, back and clear buttons.
-class CountingScreen : public ExerciseScreen {
+class ScoringScreen : public ExerciseScreen {
 public:
     using ExerciseScreen::ExerciseScreen;
 
@@ -115,9 +115,9 @@ protected:
 };
 
 // One answer per example, judged alone: marks, verdict picture, sound, one counter step.
-class SingleAnswerScreen : public CountingScreen {
+class SingleAnswerScreen : public ScoringScreen {
 public:
-    using CountingScreen::CountingScreen;
+    using ScoringScreen::ScoringScreen;
 
     struct Parts {
         ExerciseButtons buttons;
@@ -166,9 +166,9 @@ private:
 
 // Several answer boxes judged by one check; feedback per box, row or group; no sound and no
 // verdict picture.
-class MultiBoxScreen : public CountingScreen {
+class MultiBoxScreen : public ScoringScreen {
 public:
-    using CountingScreen::CountingScreen;
+    using ScoringScreen::ScoringScreen;
 
     // The controls of one group: its boxes, marks, trophy and correct-answer label.
     struct Group {

@@ -25,9 +25,9 @@ void FixedNumbersScreen::wire()
     MultiBoxScreen::wire();
     const QString first = parts().requiredBoxes.value(0);
     onChange(first, [this, first] {
-        AnswerBox* box = cbo(first);
+        AnswerBox* list = box(first);
         for (int n = 1; n <= 10; ++n)
-            box->addOnce(QString::number(n));
+            list->addOnce(QString::number(n));
     });
 }
 

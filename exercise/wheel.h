@@ -40,8 +40,9 @@ inline frame::Rows wheelSlots(const WheelLook& look, const std::vector<WheelSlot
     for (size_t i = 0; i < ring.size(); ++i) {
         const WheelSlot& s = ring[i];
         const int g = int(i);
-        boxes.push_back(answerCombo(s.box, s.boxAt.x(), s.boxAt.y(), look.box.width(), look.box.height(), look.items, g)
-                            .font(look.pt));
+        boxes.push_back(
+            groupAnswerBox(s.box, s.boxAt.x(), s.boxAt.y(), look.box.width(), look.box.height(), look.items, g)
+                .font(look.pt));
         labels.push_back(
             label(s.number, s.numberAt.x(), s.numberAt.y(), look.number.width(), look.number.height(), s.value)
                 .backColor(look.colour)

@@ -13,9 +13,9 @@ namespace {
 
 // The whole exchange, from connecting to reading the job's state back, gives up after this; a
 // scheduler that answers at all takes a few tens of milliseconds for it.
-constexpr int kDeadlineMs = 3000;
+constexpr int deadlineMs = 3000;
 // How often a wait for the scheduler looks at the deadline.
-constexpr double kPollSeconds = 0.1;
+constexpr double pollSeconds = 0.1;
 
 struct HttpClose {
     void operator()(http_t* http) const { httpClose(http); }
@@ -30,7 +30,7 @@ struct IppDelete {
     void operator()(ipp_t* ipp) const { ippDelete(ipp); }
 };
 
-// Asked by the client library each time a wait for the scheduler has lasted kPollSeconds: go on
+// Asked by the client library each time a wait for the scheduler has lasted pollSeconds: go on
 // waiting until the deadline.
 int beforeDeadline(http_t*, void* deadline)
 {
@@ -73,12 +73,12 @@ int jobState(http_t* http, cups_dest_t* dest, int jobId)
 
 bool printOnDefaultQueue(const PdfPage& page)
 {
-    QDeadlineTimer deadline(kDeadlineMs);
+    QDeadlineTimer deadline(deadlineMs);
     const std::unique_ptr<http_t, HttpClose> http(
-        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kDeadlineMs, nullptr));
+        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, deadlineMs, nullptr));
     if (!http)
         return false;
-    httpSetTimeout(http.get(), kPollSeconds, beforeDeadline, &deadline);
+    httpSetTimeout(http.get(), pollSeconds, beforeDeadline, &deadline);
     const std::unique_ptr<cups_dest_t, DestFree> dest(cupsGetNamedDest(http.get(), nullptr, nullptr));
     if (!dest)
         return false;

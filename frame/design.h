@@ -8,7 +8,7 @@
 
 namespace frame {
 
-enum class Kind { Button, Label, Picture, TextBox, Combo, Line, Shape, Timer };
+enum class Kind { Button, Label, Picture, TextBox, AnswerBox, Line, Shape, Timer };
 enum class ShapeKind { Rectangle, Circle, Oval, RoundedRectangle };
 
 // The fonts a screen names; each maps to a bundled free font of the same look.
@@ -95,9 +95,9 @@ inline Ctl textBox(const QString& name, int l, int t, int w, int h, const QStrin
     Ctl c; c.name = name; c.kind = Kind::TextBox; c.left = l; c.top = t; c.width = w; c.height = h; c.text = text;
     return c;
 }
-inline Ctl combo(const QString& name, int l, int t, int w, int h, QStringList items = {})
+inline Ctl answerBox(const QString& name, int l, int t, int w, int h, QStringList items = {})
 {
-    Ctl c; c.name = name; c.kind = Kind::Combo; c.left = l; c.top = t; c.width = w; c.height = h;
+    Ctl c; c.name = name; c.kind = Kind::AnswerBox; c.left = l; c.top = t; c.width = w; c.height = h;
     c.items = std::move(items);
     return c;
 }

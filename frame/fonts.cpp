@@ -58,7 +58,7 @@ QFont designFont(Face face, double pt, bool bold)
 namespace {
 bool hasFont(Kind k)
 {
-    return k == Kind::Button || k == Kind::Label || k == Kind::TextBox || k == Kind::Combo;
+    return k == Kind::Button || k == Kind::Label || k == Kind::TextBox || k == Kind::AnswerBox;
 }
 } // namespace
 

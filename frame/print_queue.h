@@ -17,7 +17,7 @@ using PdfPage = std::function<QByteArray(const QMarginsF& unprintable)>;
 // which sends the page as one job to the default destination and tells whether the scheduler took
 // the job and it has not failed. It gives up within a few seconds when the scheduler does not
 // answer.
-inline constexpr char kPrintQueueEntry[] = "framePrintOnDefaultQueue";
+inline constexpr char printQueueEntry[] = "framePrintOnDefaultQueue";
 using PrintOnDefaultQueue = bool (*)(const PdfPage& page);
 
 } // namespace frame

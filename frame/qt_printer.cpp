@@ -88,7 +88,7 @@ PrintOnDefaultQueue printQueue()
     static const PrintOnDefaultQueue entry = [] {
         // The module stays loaded for the program's life.
         QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("frame_print_queue")));
-        const auto found = reinterpret_cast<PrintOnDefaultQueue>(module.resolve(kPrintQueueEntry));
+        const auto found = reinterpret_cast<PrintOnDefaultQueue>(module.resolve(printQueueEntry));
         if (!found)
             qWarning("no printing: %s", qPrintable(module.errorString()));
         return found;

@@ -12,7 +12,7 @@
 
 namespace frame::rawpixels {
 
-inline constexpr int kHeader = 16;
+inline constexpr int headerBytes = 16;
 
 // Bytes to a pixel of a stored format; 0 for a format that is never stored.
 inline int pixelBytes(QImage::Format format)
@@ -35,14 +35,14 @@ inline QByteArray encode(const QImage& image)
     const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB888;
     const QImage img = image.convertToFormat(format);
     const qint64 row = rowBytes(img.width(), format);
-    QByteArray blob(kHeader + row * img.height(), '\0');
+    QByteArray blob(headerBytes + row * img.height(), '\0');
     char* d = blob.data();
     std::memcpy(d, "PIX1", 4);
     qToLittleEndian<quint32>(quint32(img.width()), d + 4);
     qToLittleEndian<quint32>(quint32(img.height()), d + 8);
     qToLittleEndian<quint32>(quint32(format), d + 12);
     for (int y = 0; y < img.height(); ++y)
-        std::memcpy(d + kHeader + y * row, img.constScanLine(y), size_t(img.width() * pixelBytes(format)));
+        std::memcpy(d + headerBytes + y * row, img.constScanLine(y), size_t(img.width() * pixelBytes(format)));
     return blob;
 }
 
@@ -50,18 +50,18 @@ inline QByteArray encode(const QImage& image)
 // null image.
 inline QImage wrap(const QByteArray& blob)
 {
-    if (blob.size() < kHeader || !blob.startsWith("PIX1"))
+    if (blob.size() < headerBytes || !blob.startsWith("PIX1"))
         return {};
     const char* d = blob.constData();
     const int width = int(qFromLittleEndian<quint32>(d + 4));
     const int height = int(qFromLittleEndian<quint32>(d + 8));
     const auto format = QImage::Format(qFromLittleEndian<quint32>(d + 12));
     if (!pixelBytes(format) || width <= 0 || height <= 0 || width > 65536 || height > 65536 ||
-        rowBytes(width, format) * height != blob.size() - kHeader)
+        rowBytes(width, format) * height != blob.size() - headerBytes)
         return {};
     auto* keep = new QByteArray(blob);
     return QImage(
-        reinterpret_cast<const uchar*>(keep->constData() + kHeader), width, height, rowBytes(width, format), format,
+        reinterpret_cast<const uchar*>(keep->constData() + headerBytes), width, height, rowBytes(width, format), format,
         [](void* p) { delete static_cast<QByteArray*>(p); }, keep);
 }
 

@@ -256,7 +256,7 @@ void Screen::dropPrepared()
 namespace {
 bool isWindowed(Kind k)
 {
-    return k == Kind::Button || k == Kind::TextBox || k == Kind::Combo;
+    return k == Kind::Button || k == Kind::TextBox || k == Kind::AnswerBox;
 }
 } // namespace
 
@@ -391,7 +391,7 @@ void Screen::makeControl(const Ctl& row, const QString& text, const QRect& place
         w = t;
         break;
     }
-    case Kind::Combo: {
+    case Kind::AnswerBox: {
         auto* c = new AnswerBox(parent);
         c->addItems(row.items);
         if (!text.isEmpty())
@@ -522,7 +522,7 @@ void Screen::startProgram(const QString& fileName)
         message(fileName);
 }
 
-void Screen::mci(const QString& command)
+void Screen::sendMediaCommand(const QString& command)
 {
     program_.platform().media->execute(command);
 }

@@ -131,7 +131,7 @@ public:
     Button* cmd(const QString& n) const { return ctl<Button>(n); }
     Label* lbl(const QString& n) const { return ctl<Label>(n); }
     Picture* img(const QString& n) const { return ctl<Picture>(n); }
-    AnswerBox* cbo(const QString& n) const { return ctl<AnswerBox>(n); }
+    AnswerBox* box(const QString& n) const { return ctl<AnswerBox>(n); }
     TextBox* txt(const QString& n) const { return ctl<TextBox>(n); }
     Shape* shp(const QString& n) const { return ctl<Shape>(n); }
 
@@ -142,7 +142,7 @@ public:
     // the start fails this screen stays and a message names the file.
     void startProgram(const QString& fileName);
     // Sends a media command ("play dogri.wav").
-    void mci(const QString& command);
+    void sendMediaCommand(const QString& command);
     // An OK-only message box with the program's title, in one of the program's modal loops:
     // the screen may have closed by the time it returns.
     void message(const QString& text);

@@ -29,7 +29,7 @@ Sound* LazySound::part()
     // The module stays loaded for the program's life.
     QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("frame_sound")));
     using Entry = Sound* (*)();
-    if (const auto entry = reinterpret_cast<Entry>(module.resolve(kSoundPartEntry)))
+    if (const auto entry = reinterpret_cast<Entry>(module.resolve(soundPartEntry)))
         part_.reset(entry());
     else
         qWarning("no sound: %s", qPrintable(module.errorString()));

@@ -12,7 +12,7 @@ class Sound : public Media, public Beeper {};
 // `frame_sound` beside the programs, that a program loads on its first sound: a program starts
 // without those libraries. The module's entry point: extern "C" frame::Sound* frameSoundPart(),
 // a new object each call, which the caller owns.
-inline constexpr char kSoundPartEntry[] = "frameSoundPart";
+inline constexpr char soundPartEntry[] = "frameSoundPart";
 
 // The sound of the real platform, passed on to the sound module, which the first media command
 // or beep loads. Without the module every sound is skipped with one warning.

@@ -213,7 +213,7 @@ QStringList texts(frame::Screen& s, const QStringList& controls)
 
 void put(frame::Screen& s, const QString& box, const QString& text)
 {
-    s.cbo(box)->setText(text);
+    s.box(box)->setText(text);
 }
 
 void fill(frame::Screen& s, const QStringList& boxes, const QStringList& texts)

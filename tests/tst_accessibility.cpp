@@ -210,7 +210,7 @@ private slots:
         }
 
         // Counters carry their headings' names.
-        if (auto* counting = dynamic_cast<exercise::CountingScreen*>(&s)) {
+        if (auto* counting = dynamic_cast<exercise::ScoringScreen*>(&s)) {
             const exercise::CounterPanel& panel = counting->counterPanel();
             for (const QString& counter : {panel.right, panel.wrong, panel.total}) {
                 if (counter.isEmpty())

@@ -180,7 +180,7 @@ private slots:
         QVERIFY(enabled(s, "Command1"));
 
         // the list item " 3 " reads 3; letters are wrong; row 2 shows its sum
-        s.cbo("Combo3")->setText("8");
+        s.box("Combo3")->setText("8");
         run.click("Form10", "Command1");
         QCOMPARE(shownOf(s, smiles), QString("101"));
         QCOMPARE(shownOf(s, sads), QString("010"));
@@ -241,8 +241,8 @@ private slots:
         script(run, {3, 2, 1, 4, 5});
         run.click("Form12", "Command3");
         QVERIFY(shown(s, "Command2") && !shown(s, "Command3"));
-        s.cbo("Combo1")->setCurrentIndex(2); // the list item "3  "
-        QCOMPARE(s.cbo("Combo1")->text(), QString("3  "));
+        s.box("Combo1")->setCurrentIndex(2); // the list item "3  "
+        QCOMPARE(s.box("Combo1")->text(), QString("3  "));
         fill(s, boxes.mid(1), {"2", "9", "4", "5"});
         run.click("Form12", "Command1");
         QCOMPARE(shownOf(s, names("Image", 3, 5, 2)), QString("11011"));
@@ -270,8 +270,8 @@ private slots:
         QVERIFY(enabled(s, "Command1"));
 
         // the solved example reacts to nothing
-        QCOMPARE(s.cbo("Combo6")->text(), QString(" 9"));
-        s.cbo("Combo6")->setText("5");
+        QCOMPARE(s.box("Combo6")->text(), QString(" 9"));
+        s.box("Combo6")->setText("5");
         QCOMPARE(texts(s, numbers), QStringList({"6", "5", "4", "3", "2"}));
         QVERIFY(enabled(s, "Command1"));
     }
@@ -286,7 +286,7 @@ private slots:
         const QStringList boxes = names("Combo", 1, 19), cups = names("Image", 1, 5);
         QVERIFY(!enabled(s, "Command1"));
         QCOMPARE(shownOf(s, cups), QString("00000"));
-        s.cbo("Combo1")->setText("x");
+        s.box("Combo1")->setText("x");
 
         // house 3 repeats a number, so houses 3 to 5 are drawn again; houses 1 and 2 keep theirs
         script(run, {6,
@@ -370,11 +370,11 @@ private slots:
         run.click("Form22", "Command1");
         QCOMPARE(run.fakes.messages.texts, QStringList{"Заполните ячейки полностью"});
         for (int k = 1; k <= 44; ++k)
-            s.cbo("Combo" + QString::number(k))->setText("7");
+            s.box("Combo" + QString::number(k))->setText("7");
         run.click("Form22", "Command1");
         QCOMPARE(run.fakes.messages.texts.size(), 2);
         QCOMPARE(backOf(s, "Combo3"), backOf(s, "Combo45")); // nothing coloured
-        s.cbo("Combo45")->setText("10");
+        s.box("Combo45")->setText("10");
         run.click("Form22", "Command1");
         QCOMPARE(backOf(s, "Combo6"), yellow); // 1 + 6
         QCOMPARE(backOf(s, "Combo5"), red);
@@ -384,8 +384,8 @@ private slots:
         QCOMPARE(backOf(s, "Combo5"), white);
         QCOMPARE(counts(run).right, qint16(0));
         QCOMPARE(s.lbl("Label1")->x(), px(3923 + 382));
-        QCOMPARE(s.cbo("Combo45")->pos(), QPoint(px(3960 + 382), px(5640)));
-        QCOMPARE(s.cbo("Combo41")->y(), px(4680));
+        QCOMPARE(s.box("Combo45")->pos(), QPoint(px(3960 + 382), px(5640)));
+        QCOMPARE(s.box("Combo41")->y(), px(4680));
     }
 
     // The make-ten wheel: check is available at once; again blanks the counters while the
@@ -453,7 +453,7 @@ private slots:
         Run run("Kelvora_turkm");
         Screen& s = openCourseScreen(run, "Form7");
         fill(s, names("Combo", 1, 10), QStringList(10, "0"));
-        s.cbo(box)->setText(answer);
+        s.box(box)->setText(answer);
         run.click("Form7", "Command1");
         const int slot = box.mid(5).toInt();
         QCOMPARE(shown(s, "Image" + QString::number(2 * slot)), right);
@@ -589,14 +589,14 @@ private slots:
         QCOMPARE(shownOf(s, cards), QString("0001"));
 
         for (int g = 0; g < 6; ++g)
-            s.cbo(boxes[g])->setCurrentIndex(g + 4); // " 5" to " 9", "10"
+            s.box(boxes[g])->setCurrentIndex(g + 4); // " 5" to " 9", "10"
         run.click("Form3", "Command11");
         QCOMPARE(shownOf(s, smiles), QString("111111"));
         QCOMPARE(texts(s, {"Label11", "Label12"}), QStringList({"6", "0"}));
         QVERIFY(enabled(s, "Command11"));
 
         // checked again after a change: the latest face alone
-        s.cbo("Combo2")->setText("9");
+        s.box("Combo2")->setText("9");
         run.click("Form3", "Command11");
         QCOMPARE(shownOf(s, {"Image4", "Image3"}), QString("01"));
         QCOMPARE(texts(s, {"Label11", "Label12"}), QStringList({"5", "1"}));
@@ -634,8 +634,8 @@ private slots:
 
         run.click("Form25", "Command1");
         QCOMPARE(run.fakes.messages.texts, QStringList{"Заполните ячейки"});
-        s.cbo("Combo1")->setCurrentIndex(6); // "  6"
-        s.cbo("Combo3")->setCurrentIndex(0); // "  0"
+        s.box("Combo1")->setCurrentIndex(6); // "  6"
+        s.box("Combo3")->setCurrentIndex(0); // "  0"
         fill(s, {"Combo2", "Combo4"}, {" 3 ", "8"});
         run.click("Form25", "Command1");
         QCOMPARE(shownOf(s, smiles), QString("1110"));

@@ -30,7 +30,7 @@ QString sp(int n)
 // Types into an answer box as a pupil does, replacing what it held.
 void type(Screen& s, const QString& box, const QString& t)
 {
-    AnswerBox* b = s.cbo(box);
+    AnswerBox* b = s.box(box);
     b->lineEdit()->clear();
     QTest::keyClicks(b->lineEdit(), t);
 }

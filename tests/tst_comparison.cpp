@@ -179,7 +179,7 @@ void answer(Screen& s, const SignScreen& d, const QString& text)
     if (d.answer == "Text1")
         s.txt("Text1")->setText(text);
     else
-        s.cbo(d.answer)->setText(text);
+        s.box(d.answer)->setText(text);
 }
 
 // The board: the left and right number labels of column c (0 to 8), numbered from the apex.
@@ -575,7 +575,7 @@ private slots:
 
         // R5: a full board of blank numbers cannot be checked before the first start
         for (int c = 0; c < 9; ++c)
-            s.cbo(boardBox(c))->setText("=");
+            s.box(boardBox(c))->setText("=");
         QVERIFY(!s.cmd("Command4")->isEnabled());
         run.click("Form9", "Command4");
         for (int k = 1; k <= 27; ++k)
@@ -595,11 +595,11 @@ private slots:
         QVERIFY(s.cmd("Command1")->isHidden());
         QVERIFY(s.cmd("Command4")->isEnabled());
         for (int c = 0; c < 9; ++c)
-            QCOMPARE(s.cbo(boardBox(c))->text(), QString());
+            QCOMPARE(s.box(boardBox(c))->text(), QString());
 
         // eight boxes filled: the message, nothing judged
         for (int c = 0; c < 8; ++c)
-            s.cbo(boardBox(c))->setText(boardSign(s, c));
+            s.box(boardBox(c))->setText(boardSign(s, c));
         run.click("Form9", "Command4");
         QCOMPARE(run.fakes.messages.texts, QStringList{t.message});
         QVERIFY(s.cmd("Command4")->isEnabled());
@@ -608,7 +608,7 @@ private slots:
         QCOMPARE(texts(s, {"Label20", "Label22"}), QStringList({"", ""}));
 
         // all nine right: nine smiles and cups
-        s.cbo(boardBox(8))->setText(boardSign(s, 8));
+        s.box(boardBox(8))->setText(boardSign(s, 8));
         run.click("Form9", "Command4");
         for (int c = 0; c < 9; ++c)
             QVERIFY(shown(s, boardSmile(c)) && !shown(s, boardSad(c)) && shown(s, boardCup(c)));
@@ -622,13 +622,13 @@ private slots:
             QVERIFY(!shown(s, numbered("Image", k)));
         QCOMPARE(texts(s, {"Label20", "Label22"}), QStringList({"", ""}));
         for (int c = 0; c < 9; ++c)
-            QCOMPARE(s.cbo(boardBox(c))->text(), QString());
+            QCOMPARE(s.box(boardBox(c))->text(), QString());
         QVERIFY(s.cmd("Command4")->isEnabled());
 
         // all nine wrong, one of them a sign with a blank: counted for this board alone
         for (int c = 0; c < 9; ++c)
-            s.cbo(boardBox(c))->setText(boardSign(s, c) == "=" ? "<" : "=");
-        s.cbo(boardBox(4))->setText(" " + boardSign(s, 4));
+            s.box(boardBox(c))->setText(boardSign(s, c) == "=" ? "<" : "=");
+        s.box(boardBox(4))->setText(" " + boardSign(s, 4));
         run.click("Form9", "Command4");
         for (int c = 0; c < 9; ++c)
             QVERIFY(shown(s, boardSad(c)) && !shown(s, boardSmile(c)) && !shown(s, boardCup(c)));
@@ -676,7 +676,7 @@ private slots:
         script(run, numbers);
         run.click("Form9", "Command1");
         for (int c = 0; c < 9; ++c)
-            s.cbo(boardBox(c))->setText(c == 4 ? sign : "=");
+            s.box(boardBox(c))->setText(c == 4 ? sign : "=");
         run.click("Form9", "Command4");
         QCOMPARE(shown(s, boardSmile(4)), isRight);
         QCOMPARE(shown(s, boardSad(4)), !isRight);

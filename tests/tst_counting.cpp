@@ -108,8 +108,8 @@ const QStringList orderCounters = {"Label2", "Label4", "Label6"};
 void fillOrderRow(Screen& s)
 {
     for (int k = 1; k <= 10; ++k)
-        if (s.cbo(box(k))->isEnabled())
-            s.cbo(box(k))->setText(QString::number(expected(s.name(), k)));
+        if (s.box(box(k))->isEnabled())
+            s.box(box(k))->setText(QString::number(expected(s.name(), k)));
 }
 
 } // namespace
@@ -336,7 +336,7 @@ private slots:
         QVERIFY(s.cmd("Command1")->isEnabled());
         run.click("Form6", "Command1");
         for (int i = 1; i <= 17; ++i)
-            s.cbo(box(i))->setText(fixedRowsAnswers[i - 1]);
+            s.box(box(i))->setText(fixedRowsAnswers[i - 1]);
         run.click("Form6", "Command1");
         QCOMPARE(run.fakes.messages.texts, QStringList({fillAll(edition), fillAll(edition)}));
         for (int k = 1; k <= 36; ++k)
@@ -344,7 +344,7 @@ private slots:
         QCOMPARE(texts(s, form6Counters), QStringList({"", "", ""}));
 
         // all eighteen right
-        s.cbo(box(18))->setText("2");
+        s.box(box(18))->setText("2");
         run.click("Form6", "Command1");
         for (int i = 1; i <= 18; ++i) {
             QVERIFY(shown(s, numbered("Image", 2 * i)) && !shown(s, numbered("Image", 2 * i - 1)));
@@ -357,13 +357,13 @@ private slots:
         // again empties the sheet and keeps the counts running
         run.click("Form6", "Command2");
         for (int i = 1; i <= 18; ++i)
-            QCOMPARE(s.cbo(box(i))->text(), QString());
+            QCOMPARE(s.box(box(i))->text(), QString());
         for (int k = 1; k <= 36; ++k)
             QVERIFY(!shown(s, numbered("Image", k)));
         QCOMPARE(texts(s, form6Counters), QStringList({"", "", ""}));
         QVERIFY(s.cmd("Command1")->isEnabled());
         for (int i = 1; i <= 18; ++i)
-            s.cbo(box(i))->setText(fixedRowsAnswers[i - 1]);
+            s.box(box(i))->setText(fixedRowsAnswers[i - 1]);
         run.click("Form6", "Command1");
         QCOMPARE(texts(s, form6Counters), QStringList({"36", "0", "36"}));
     }
@@ -393,7 +393,7 @@ private slots:
         Run run("Kelvora_turkm");
         Screen& s = openCourseScreen(run, "Form6");
         for (int i = 1; i <= 18; ++i)
-            s.cbo(box(i))->setText(i == gap ? text : fixedRowsAnswers[i - 1]);
+            s.box(box(i))->setText(i == gap ? text : fixedRowsAnswers[i - 1]);
         run.click("Form6", "Command1");
         QCOMPARE(shown(s, numbered("Image", 2 * gap)), right);
         QCOMPARE(shown(s, numbered("Image", 2 * gap - 1)), !right);
@@ -423,7 +423,7 @@ private slots:
                  QStringList({byEdition(edition, {"B&aslamak", "&Boshlash", "Н&ачать", "&Бастау"}), again(edition),
                               check(edition), back(edition)}));
         QVERIFY(!s.cmd("Command1")->isEnabled());
-        QCOMPARE(s.cbo(box(1))->itemText(0), screen == "Form13" ? QString(" 1") : QString("1"));
+        QCOMPARE(s.box(box(1))->itemText(0), screen == "Form13" ? QString(" 1") : QString("1"));
 
         // four draws that hit boxes 3, 3, 8 and 1: three given cells, seven open boxes
         QVERIFY(QTest::qWaitForWindowActive(s.window()));
@@ -433,8 +433,8 @@ private slots:
         QVERIFY(s.cmd("Command3")->isHidden());
         for (int k = 1; k <= 10; ++k) {
             const bool given = k == 1 || k == 3 || k == 8;
-            QCOMPARE(s.cbo(box(k))->isEnabled(), !given);
-            QCOMPARE(s.cbo(box(k))->text(), given ? QString::number(expected(screen, k)) : QString());
+            QCOMPARE(s.box(box(k))->isEnabled(), !given);
+            QCOMPARE(s.box(box(k))->text(), given ? QString::number(expected(screen, k)) : QString());
             QCOMPARE(backOf(s, box(k)), given ? bgr(0x00C0E0FF) : bgr(0x00FFFFFF));
         }
         QCOMPARE(QApplication::focusWidget(), s.control(box(2))); // the first box to fill
@@ -443,7 +443,7 @@ private slots:
         run.click(screen, "Command1");
         QCOMPARE(run.fakes.messages.texts, QStringList{fillAll(edition)});
         fillOrderRow(s);
-        s.cbo(box(2))->setText(QString::number(expected(screen, 3)));
+        s.box(box(2))->setText(QString::number(expected(screen, 3)));
         run.click(screen, "Command1");
         for (int k = 1; k <= 10; ++k) {
             const bool given = k == 1 || k == 3 || k == 8;
@@ -460,8 +460,8 @@ private slots:
         script(run, {10, 10, 10, 10});
         run.click(screen, "Command2");
         for (int k = 1; k <= 10; ++k) {
-            QCOMPARE(s.cbo(box(k))->isEnabled(), k != 10);
-            QCOMPARE(s.cbo(box(k))->text(), k == 10 ? QString::number(expected(screen, 10)) : QString());
+            QCOMPARE(s.box(box(k))->isEnabled(), k != 10);
+            QCOMPARE(s.box(box(k))->text(), k == 10 ? QString::number(expected(screen, 10)) : QString());
             QCOMPARE(backOf(s, box(k)), k == 10 ? bgr(0x00C0E0FF) : bgr(0x00FFFFFF));
             QVERIFY(!shown(s, orderSmile(screen, k)) && !shown(s, orderSad(screen, k)) &&
                     !shown(s, orderCup(screen, k)));
@@ -527,7 +527,7 @@ private slots:
         script(run, {2, 2, 2, 2});
         run.click(screen, "Command3");
         fillOrderRow(s);
-        s.cbo(box(k))->setText(text);
+        s.box(box(k))->setText(text);
         run.click(screen, "Command1");
         QVERIFY(run.fakes.messages.texts.isEmpty());
         QCOMPARE(shown(s, orderSmile(screen, k)), right);
@@ -547,9 +547,9 @@ private slots:
             run.click("Form14", "Command2");
             int given = 0;
             for (int k = 1; k <= 10; ++k)
-                if (!s.cbo(box(k))->isEnabled()) {
+                if (!s.box(box(k))->isEnabled()) {
                     ++given;
-                    QCOMPARE(s.cbo(box(k))->text(), QString::number(11 - k));
+                    QCOMPARE(s.box(box(k))->text(), QString::number(11 - k));
                 }
             counts.insert(given);
         }

@@ -33,8 +33,8 @@ class Sheet : public exercise::MultiBoxScreen {
                                   checkButton("Command1", 100, 700),
                                   clearButton("Command3", 100, 1300),
                                   backButton("Command4", 100, 1900, "Form29"),
-                                  answerCombo("Combo1", 3000, 100, 900, 400, {"1", "2"}, 0),
-                                  answerCombo("Combo2", 3000, 700, 900, 400, {"1", "2"}, 1),
+                                  groupAnswerBox("Combo1", 3000, 100, 900, 400, {"1", "2"}, 0),
+                                  groupAnswerBox("Combo2", 3000, 700, 900, 400, {"1", "2"}, 1),
                                   label("Label1", 2000, 100, 400, 400),
                                   label("Label2", 2500, 100, 400, 400),
                                   label("Label3", 2000, 700, 400, 400),
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(run.fakes.random.reseeds, 1);
 
         // one empty box: one message, nothing judged
-        s.cbo("Combo1")->setText("5");
+        s.box("Combo1")->setText("5");
         run.click("Sheet", "Command1");
         QCOMPARE(run.fakes.messages.texts, QStringList{"Заполните ячейки полностью"});
         QCOMPARE(run.fakes.messages.titles, QStringList{"Kelvora_rus"});
@@ -160,7 +160,7 @@ private slots:
         QVERIFY(s.cmd("Command1")->isEnabled());
 
         // one right, one wrong: feedback per row, one step per box, no sound
-        s.cbo("Combo2")->setText("8");
+        s.box("Combo2")->setText("8");
         run.click("Sheet", "Command1");
         QVERIFY(shown(s, "Image1") && !shown(s, "Image2"));
         QVERIFY(shown(s, "Image4") && !shown(s, "Image3"));
@@ -178,9 +178,9 @@ private slots:
         run.click("Sheet", "Command2");
         QVERIFY(!shown(s, "Image1") && !shown(s, "Image4") && !shown(s, "Label11") && !shown(s, "Label13"));
         QCOMPARE(backOf(s, "Combo2"), QColor(255, 255, 255));
-        QCOMPARE(s.cbo("Combo1")->text(), QString());
-        s.cbo("Combo1")->setText("2");
-        s.cbo("Combo2")->setText(" 2 0");
+        QCOMPARE(s.box("Combo1")->text(), QString());
+        s.box("Combo1")->setText("2");
+        s.box("Combo2")->setText(" 2 0");
         run.click("Sheet", "Command1");
         QVERIFY(shown(s, "Image5"));
         QCOMPARE(s.lbl("Label10")->text(), QString("4"));
@@ -208,7 +208,7 @@ private slots:
         QFETCH(QStringList, gained);
         Run run("Kelvora_rus");
         Screen& s = testing::openCourseScreen(run, screen);
-        AnswerBox* first = s.cbo("Combo1");
+        AnswerBox* first = s.box("Combo1");
         QCOMPARE(first->count(), 10);
         first->setCurrentIndex(2); // a pick from the list
         QCOMPARE(first->count(), 10);
@@ -223,7 +223,7 @@ private slots:
         run.click(screen, "Image21"); // a chooser empties the boxes
         QTest::keyClicks(first->lineEdit(), "3");
         QCOMPARE(first->count(), 10 + gained.size());
-        QCOMPARE(s.cbo("Combo2")->count(), 10);
+        QCOMPARE(s.box("Combo2")->count(), 10);
     }
 
     // A box reads as the number its text begins with; a text without a digit is no number, so
@@ -381,7 +381,7 @@ private slots:
         Screen& s = testing::openCourseScreen(run, screen);
         const QStringList answers = tableAnswers(screen);
         testing::fill(s, testing::names("Combo", 1, int(answers.size())), answers);
-        s.cbo(box)->setText(typed);
+        s.box(box)->setText(typed);
         run.click(screen, "Command1");
         QVERIFY(run.fakes.messages.texts.isEmpty());
         QCOMPARE(backOf(s, box), right ? yellow : red);

@@ -30,7 +30,7 @@ public:
                                   label("Label1", 2000, 120, 3000, 495, "design"),
                                   picture("Image1", 2000, 1000, "course/badge"),
                                   picture("Image2", 2600, 1600, "course/badge"),
-                                  combo("Combo1", 120, 2000, 1500, 400, {"1", "10", " 3"}),
+                                  answerBox("Combo1", 120, 2000, 1500, 400, {"1", "10", " 3"}),
                               }};
         return d;
     }

@@ -644,7 +644,7 @@ private slots:
             for (const QString& b : boxes) {
                 const QString box = "Combo" + b.section('=', 0, 0), t = b.section('=', 1);
                 if (t.startsWith('@'))
-                    s.cbo(box)->setCurrentIndex(s.cbo(box)->findText(t.mid(1)));
+                    s.box(box)->setCurrentIndex(s.box(box)->findText(t.mid(1)));
                 else
                     put(s, box, t);
             }

@@ -447,7 +447,7 @@ QString brokenRule(const Run& run, bool ended)
         return QStringLiteral("the program ended but shows %1 screens").arg(shown);
     if (!ended && shown != 1)
         return QStringLiteral("the running program shows %1 screens: %2").arg(shown).arg(run.loadedNames().join(u' '));
-    const auto* counting = dynamic_cast<const exercise::CountingScreen*>(visibleScreen(run));
+    const auto* counting = dynamic_cast<const exercise::ScoringScreen*>(visibleScreen(run));
     if (!counting)
         return {};
     // A blank counter label shows nothing; one that shows a number shows its count.

@@ -25,7 +25,7 @@ int number(Screen& s, int label)
 }
 AnswerBox* box(Screen& s, int k)
 {
-    return s.cbo(numbered("Combo", k));
+    return s.box(numbered("Combo", k));
 }
 
 bool isAddition(const QString& f)

@@ -556,7 +556,7 @@ private slots:
         QVERIFY(run.fakes.media.commands.isEmpty());
 
         // the worked example's box changes nothing
-        s.cbo("Combo9")->setText("7");
+        s.box("Combo9")->setText("7");
         QCOMPARE(texts(s, {"Label22", "Label23"}), QStringList({"", ""}));
     }
 
@@ -755,15 +755,15 @@ private slots:
 
         // one box empty: the message, no colour
         for (int k = 2; k <= 37; ++k)
-            s.cbo(numbered("Combo", k))->setText(expected[k - 1]);
+            s.box(numbered("Combo", k))->setText(expected[k - 1]);
         run.click("Form23", "Command1");
         QCOMPARE(run.fakes.messages.texts, QStringList{"Katakchalarni to'liq to'ltiring"});
         QCOMPARE(backOf(s, "Combo2"), QColor(Qt::white));
 
-        s.cbo("Combo1")->setText("0");
-        s.cbo("Combo5")->setText(" 3");  // 4 - 1
-        s.cbo("Combo30")->setText("8");  // 9 - 1
-        s.cbo("Combo37")->setText("01"); // 9 - 8
+        s.box("Combo1")->setText("0");
+        s.box("Combo5")->setText(" 3");  // 4 - 1
+        s.box("Combo30")->setText("8");  // 9 - 1
+        s.box("Combo37")->setText("01"); // 9 - 8
         run.click("Form23", "Command1");
         const QColor yellow(255, 255, 0), red(255, 0, 0);
         for (int k = 1; k <= 37; ++k)

@@ -18,12 +18,12 @@ class Form10 : public MultiBoxScreen {
         const QString k = QString::number(g + 1);
         // clang-format off
         return {
-            label(      "Label" + QString::number(7 + g), 4680, top - 120, 855, 735)
+            label(         "Label" + QString::number(7 + g), 4680, top - 120, 855, 735)
                 .backColor(0x00C0FFC0).color(0x00FF0000).boxed().centred().font(18).as(role::drawn),
-            answerCombo("Combo" + k, 8400, top, 975, 555, items, g).font(18),
-            faces(      "Image" + QString::number(2 * g + 2), "Image" + QString::number(2 * g + 1), 9600, top, g),
-            trophy(     "Image" + QString::number(7 + g), cup.x(), cup.y(), g),
-            label(      "Label" + QString::number(13 + g), 11160, top, 975, 495)
+            groupAnswerBox("Combo" + k, 8400, top, 975, 555, items, g).font(18),
+            faces(         "Image" + QString::number(2 * g + 2), "Image" + QString::number(2 * g + 1), 9600, top, g),
+            trophy(        "Image" + QString::number(7 + g), cup.x(), cup.y(), g),
+            label(         "Label" + QString::number(13 + g), 11160, top, 975, 495)
                 .backColor(0x008080FF).boxed().centred().font(13.5).as(role::correct, g),
         };
         // clang-format on

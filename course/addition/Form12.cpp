@@ -28,13 +28,13 @@ class Form12 : public FiveRowsScreen {
         const QString k = QString::number(g + 1);
         // clang-format off
         return {
-            label(      "Label" + k, 6525 + x, top, 690, 555)
+            label(         "Label" + k, 6525 + x, top, 690, 555)
                 .backColor(0x00C0FFC0).boxed().centred().font(18).as(role::drawn),
-            label(      "Label" + QString::number(6 + g), 7245 + x, top, 690, 555)
+            label(         "Label" + QString::number(6 + g), 7245 + x, top, 690, 555)
                 .backColor(0x00C0FFFF).boxed().centred().font(18).as(role::operand),
-            answerCombo("Combo" + k, 7965 + x, top, 855, 555, items, g).font(18),
-            faces(      "Image" + QString::number(2 * g + 3), "Image" + QString::number(2 * g + 2), 9285 + x, top, g),
-            label(      "Label" + QString::number(13 + 2 * g), at.correctLeft, top + at.correctDrop, 975, 495)
+            groupAnswerBox("Combo" + k, 7965 + x, top, 855, 555, items, g).font(18),
+            faces(         "Image" + QString::number(2 * g + 3), "Image" + QString::number(2 * g + 2), 9285 + x, top, g),
+            label(         "Label" + QString::number(13 + 2 * g), at.correctLeft, top + at.correctDrop, 975, 495)
                 .backColor(0x008080FF).boxed().centred().font(13.5).as(role::correct, g),
         };
         // clang-format on
@@ -86,7 +86,7 @@ class Form12 : public FiveRowsScreen {
             picture(      "Image13",   11880, 1560, "course/example@"),
             label(        "Label18",   12000 - ex, at.exampleTop, 690, 555, "6").boxed().centred().font(18),
             label(        "Label16",   12720 - ex, at.exampleTop, 690, 555, "3").boxed().centred().font(18),
-            combo(        "Combo6",    13440 - ex, at.exampleTop, 855, 555, ones).caption(" 9").font(18),
+            answerBox(    "Combo6",    13440 - ex, at.exampleTop, 855, 555, ones).caption(" 9").font(18),
             label(        "Label20",   12240 - ex, at.exampleTop + 840, 1815, 495, "6 + 3 = 9").clear().centred().font(18),
 
             picture(      "Image12",   5070,  120,  "course/title_add@"),

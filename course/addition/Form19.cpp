@@ -17,22 +17,22 @@ class Form19 : public SingleAnswerScreen {
         const quint32 totalHeading = lang == Lang::Russian ? 0x0080FFFF : 0x0000C000;
         // clang-format off
         return {form().withPicture("course/landscape"), {
-            //            name         left   top
-            tenKey(       "Command15", 11160, 3360).tabIndex(0),
-            answerBox(    "Text1",     4245,  2040).color(blue).tabIndex(1),
-            digitKeys(    3,           2760,  3360, 2),
-            checkButton(  "Command1",  11880, 5400).tabIndex(12),
-            startOnAgain( "Command14", "Command2", 11880, 6360, 13, 14),
-            backButton(   "Command13", 240,   6360, "Form29").tabIndex(15),
+            //             name         left   top
+            tenKey(        "Command15", 11160, 3360).tabIndex(0),
+            answerTextBox( "Text1",     4245,  2040).color(blue).tabIndex(1),
+            digitKeys(     3,           2760,  3360, 2),
+            checkButton(   "Command1",  11880, 5400).tabIndex(12),
+            startOnAgain(  "Command14", "Command2", 11880, 6360, 13, 14),
+            backButton(    "Command13", 240,   6360, "Form29").tabIndex(15),
 
-            signLabel(    "Label2",    5325,  2040, "+"),
-            numberLabel(  "Label1",    6405,  2040).color(blue),
-            signLabel(    "Label3",    7485,  2040, "="),
-            numberLabel(  "Label4",    8685,  2040).color(blue),
+            signLabel(     "Label2",    5325,  2040, "+"),
+            numberLabel(   "Label1",    6405,  2040).color(blue),
+            signLabel(     "Label3",    7485,  2040, "="),
+            numberLabel(   "Label4",    8685,  2040).color(blue),
             // the counters keep the default label back colour
-            rightCount(   "Label6",    3840,  7440),
-            wrongCount(   "Label8",    8520,  7440),
-            totalCount(   "Label10",   13080, 7440),
+            rightCount(    "Label6",    3840,  7440),
+            wrongCount(    "Label8",    8520,  7440),
+            totalCount(    "Label10",   13080, 7440),
             counterHeadings(lang, {
                 // picture  left  top   picture                       label     colour
                 {"Image27", 480,  7320, "course/heading_right_yellow", "Label5", 0x00FFFFFF},
@@ -41,11 +41,11 @@ class Form19 : public SingleAnswerScreen {
             }),
 
             // the two faces share one spot, the smiling one on top
-            faces(        "Image23", "Image22", 10125, 2160),
-            rightVerdict( "Image25",   6600,  4680, "course/verdict_rabbit@"),
-            wrongVerdict( "Image24",   3720,  3960, "course/verdict_bear@"),
-            picture(      "Image1",    5070,  240,  "course/title_add@"),
-            picture(      "Image2",    4800,  1440, "course/bird_perched"),
+            faces(         "Image23", "Image22", 10125, 2160),
+            rightVerdict(  "Image25",   6600,  4680, "course/verdict_rabbit@"),
+            wrongVerdict(  "Image24",   3720,  3960, "course/verdict_bear@"),
+            picture(       "Image1",    5070,  240,  "course/title_add@"),
+            picture(       "Image2",    4800,  1440, "course/bird_perched"),
         }};
         // clang-format on
     }

@@ -18,13 +18,13 @@ class Form25 : public MultiBoxScreen {
         const int x = at.x(), y = at.y();
         // clang-format off
         return {
-            answerCombo("Combo" + QString::number(g + 1), x + 1680, y + 240, 850, 480, std::move(items), g).font(13.5),
-            label(      "Label" + QString::number(2 * g + 1), x + 360, y + 240, 615, 495)
+            groupAnswerBox("Combo" + QString::number(g + 1), x + 1680, y + 240, 850, 480, std::move(items), g).font(13.5),
+            label(         "Label" + QString::number(2 * g + 1), x + 360, y + 240, 615, 495)
                 .backColor(0x00C0C0FF).boxed().centred().font(13.5).as(role::drawn),
-            label(      "Label" + QString::number(2 * g + 2), x + 1020, y + 240, 495, 495, "+")
+            label(         "Label" + QString::number(2 * g + 2), x + 1020, y + 240, 495, 495, "+")
                 .backColor(0x00C0FFFF).centred().font(13.5),
-            faces(      smile, sad, marks.x(), marks.y(), g),
-            shape(      "Shape" + QString::number(g + 1), x, y, 2775, 975).backColor(0x00C0FFFF).color(0x00FF00FF),
+            faces(         smile, sad, marks.x(), marks.y(), g),
+            shape(         "Shape" + QString::number(g + 1), x, y, 2775, 975).backColor(0x00C0FFFF).color(0x00FF00FF),
         };
         // clang-format on
     }

@@ -49,7 +49,7 @@ class Form26 : public MultiBoxScreen {
         for (int r = 0; r < at.house.rows; ++r) {
             const int top = 4800 - 480 * (at.house.rows - 1 - r);
             const bool boxLeft = (r % 2 == 0) == at.boxLeftInOddRows;
-            boxes.push_back(answerCombo(box(h, r), at.left + (boxLeft ? 0 : 720), top, 750, 480, items, h)
+            boxes.push_back(groupAnswerBox(box(h, r), at.left + (boxLeft ? 0 : 720), top, 750, 480, items, h)
                                 .font(13.5)
                                 .tabIndex(at.firstBox - 1 + r));
             rows.push_back(label(given(h, r), at.left + (boxLeft ? 720 : 0), top, at.givenWidth, 480)

@@ -21,11 +21,11 @@ class Form3 : public FixedNumbersScreen {
         const QStringList items{" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", "10"};
         // clang-format off
         return {
-            answerCombo("Combo" + k, left, 3360, g == 0 ? 855 : 850, 480, items, g).font(13.5),
-            label(      "Label" + QString::number(2 + g), left, 2880, 855, 495, k)
+            groupAnswerBox("Combo" + k, left, 3360, g == 0 ? 855 : 850, 480, items, g).font(13.5),
+            label(         "Label" + QString::number(2 + g), left, 2880, 855, 495, k)
                 .backColor(0x00C0FFFF).boxed().centred().font(13.5),
-            faces(      "Image" + QString::number(2 * g + 2), "Image" + QString::number(2 * g + 1), left + 120, 3960, g),
-            picture(    "Image" + QString::number(14 + g), left, 4560, "course/dots_blue_" + k),
+            faces(         "Image" + QString::number(2 * g + 2), "Image" + QString::number(2 * g + 1), left + 120, 3960, g),
+            picture(       "Image" + QString::number(14 + g), left, 4560, "course/dots_blue_" + k),
         };
         // clang-format on
     }

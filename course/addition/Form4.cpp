@@ -30,20 +30,20 @@ class Form4 : public SingleAnswerScreen {
         const quint32 orange = 0x00C0E0FF;
         // clang-format off
         return {form().backColor(0x00E0E0E0).withPicture("course/squared"), {
-            //            name         left   top
-            answerBox(    "Text1",     6600,  3000).font(18).tabIndex(0),
-            checkButton(  "Command1",  11880, 5160).tabIndex(1),
-            startOnAgain( "Command14", "Command2", 11880, 6120, 13, 2),
-            digitKeys(    3,           3120,  4080, 3),
-            backButton(   "Command13", 11880, 7080, "Form29").tabIndex(14),
+            //             name         left   top
+            answerTextBox( "Text1",     6600,  3000).font(18).tabIndex(0),
+            checkButton(   "Command1",  11880, 5160).tabIndex(1),
+            startOnAgain(  "Command14", "Command2", 11880, 6120, 13, 2),
+            digitKeys(     3,           3120,  4080, 3),
+            backButton(    "Command13", 11880, 7080, "Form29").tabIndex(14),
 
-            numberLabel(  "Label1",    4440,  3000).font(18),
-            signLabel(    "Label2",    5520,  3000, "+"),
-            signLabel(    "Label3",    7680,  3000, "="),
-            numberLabel(  "Label4",    8880,  3000).font(18),
-            rightCount(   "Label6",    4440,  5640).backColor(orange),
-            wrongCount(   "Label8",    4440,  6480).backColor(orange),
-            totalCount(   "Label10",   4440,  7200).backColor(orange),
+            numberLabel(   "Label1",    4440,  3000).font(18),
+            signLabel(     "Label2",    5520,  3000, "+"),
+            signLabel(     "Label3",    7680,  3000, "="),
+            numberLabel(   "Label4",    8880,  3000).font(18),
+            rightCount(    "Label6",    4440,  5640).backColor(orange),
+            wrongCount(    "Label8",    4440,  6480).backColor(orange),
+            totalCount(    "Label10",   4440,  7200).backColor(orange),
             counterHeadings(lang, {
                 // picture  left top   picture                       label     colour      label place
                 {"Image50", 840, 5520, "course/heading_right_blue",  "Label5", 0x00FF0000, {600, 5640, 3795, 645}},
@@ -52,13 +52,13 @@ class Form4 : public SingleAnswerScreen {
             }),
 
             fish(),
-            picture(      "Image21",   6600,  1080, "course/question_red"),
-            smileMark(    "Image23",   5160,  5640),
-            sadMark(      "Image22",   5160,  6480),
-            rightVerdict( "Image25",   6960,  5280, "course/verdict_rabbit@"),
-            wrongVerdict( "Image24",   6120,  4800, "course/verdict_bear@"),
-            picture(      "Image26",   5070,  0,    "course/title_add@"),
-            picture(      "Image27",   7200,  2400, "course/bird_perched"),
+            picture(       "Image21",   6600,  1080, "course/question_red"),
+            smileMark(     "Image23",   5160,  5640),
+            sadMark(       "Image22",   5160,  6480),
+            rightVerdict(  "Image25",   6960,  5280, "course/verdict_rabbit@"),
+            wrongVerdict(  "Image24",   6120,  4800, "course/verdict_bear@"),
+            picture(       "Image26",   5070,  0,    "course/title_add@"),
+            picture(       "Image27",   7200,  2400, "course/bird_perched"),
         }};
         // clang-format on
     }

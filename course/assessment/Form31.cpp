@@ -35,10 +35,10 @@ class Form31 : public MultiBoxScreen {
     }
     static Ctl box(const QString& name, int left, int top, const QStringList& items, int group)
     {
-        return answerCombo(name, left, top, 735, 480, items, group).backColor(yellow).font(13.5);
+        return groupAnswerBox(name, left, top, 735, 480, items, group).backColor(yellow).font(13.5);
     }
     static QString image(int n) { return QStringLiteral("Image%1").arg(n); }
-    static QString combo(int n) { return QStringLiteral("Combo%1").arg(n); }
+    static QString boxName(int n) { return QStringLiteral("Combo%1").arg(n); }
 
     // Row 14 (first box 14) or 15 (first box 24): ten cells 840 twips apart, each with its
     // tick and question mark under it.
@@ -47,7 +47,7 @@ class Form31 : public MultiBoxScreen {
         Rows rows;
         for (int k = 0; k < 10; ++k) {
             const int left = 5760 + 840 * k, group = firstBox - 1 + k;
-            rows.push_back(box(combo(firstBox + k), left, top, oneToTen, group));
+            rows.push_back(box(boxName(firstBox + k), left, top, oneToTen, group));
             for (const Ctl& mark :
                  ticks(image(firstMark + 2 * k), image(firstMark + 2 * k + 1), left, top + 480, group))
                 rows.push_back(mark);
@@ -173,11 +173,11 @@ class Form31 : public MultiBoxScreen {
     void drawExample(NumberDraw& draw) override
     {
         for (int b = 14; b <= 33; ++b) {
-            setEnabled(*this, combo(b), true);
-            openCell.clear(*this, combo(b));
+            setEnabled(*this, boxName(b), true);
+            openCell.clear(*this, boxName(b));
         }
         for (int b = 1; b <= 33; ++b)
-            setTextIn(*this, combo(b), {});
+            setTextIn(*this, boxName(b), {});
 
         const int n = draw.oneToTen();
         objects.keep(*this, n);
@@ -208,11 +208,11 @@ class Form31 : public MultiBoxScreen {
         // one to four given cells per row: the same cell may be drawn more than once
         for (int i = 0; i < 4; ++i) {
             const int m = draw.oneToTen();
-            given.fill(*this, combo(13 + m), m);
+            given.fill(*this, boxName(13 + m), m);
         }
         for (int i = 0; i < 4; ++i) {
             const int m = draw.oneToTen();
-            given.fill(*this, combo(23 + m), 11 - m);
+            given.fill(*this, boxName(23 + m), 11 - m);
         }
     }
 
@@ -257,7 +257,7 @@ class Form31 : public MultiBoxScreen {
 
     // Questions 1 to 13 are always judged; a cell of the rows only while it is open. A given
     // cell gets no mark (start and again hid them all) and no count.
-    bool isJudged(int group) const override { return group < 13 || find(combo(group + 1))->isEnabled(); }
+    bool isJudged(int group) const override { return group < 13 || find(boxName(group + 1))->isEnabled(); }
 
     // After the last mark: the grade of this press's counts, and the signature under it.
     void afterJudgement(const std::vector<bool>&) override
@@ -266,7 +266,7 @@ class Form31 : public MultiBoxScreen {
         setVisible(*this, "Image83", true);
     }
 
-    QString answer(int group) const { return textIn(*this, combo(group + 1)); }
+    QString answer(int group) const { return textIn(*this, boxName(group + 1)); }
 
     // Questions 2 to 7 ask for a number x, read as the box text begins; a text without a digit
     // is no number at all and never right.

@@ -35,7 +35,7 @@ class Form9 : public MultiBoxScreen {
         };
         const QString n = QString::number(c + 1);
         return {
-            answerCombo("Combo" + n, left, top, 615, 480, {"<", "=", ">"}, c).font(13.5),
+            groupAnswerBox("Combo" + n, left, top, 615, 480, {"<", "=", ">"}, c).font(13.5),
             number(leftNumber(c), left - 480),
             number(rightNumber(c), left + 600),
             faces(QStringLiteral("Image%1").arg(2 * c + 2), QStringLiteral("Image%1").arg(2 * c + 1), left, top + 600,

@@ -9,7 +9,7 @@ namespace course {
 // The answer box between the two sides: the signs in this order, 24 pt.
 inline frame::Ctl signBox(const QString& name, int left, int top)
 {
-    return frame::combo(name, left, top, 855, 675, {QStringLiteral("<"), QStringLiteral("="), QStringLiteral(">")})
+    return frame::answerBox(name, left, top, 855, 675, {QStringLiteral("<"), QStringLiteral("="), QStringLiteral(">")})
         .font(24)
         .as(exercise::role::answer);
 }
@@ -31,7 +31,7 @@ inline frame::Ctl sampleSign(const QString& name, int left, int top, const QStri
 }
 inline frame::Ctl sampleBox(const QString& name, int left, int top, const QString& text = {})
 {
-    return frame::combo(name, left, top, 615, 435, {QStringLiteral("<"), QStringLiteral("="), QStringLiteral(">")})
+    return frame::answerBox(name, left, top, 615, 435, {QStringLiteral("<"), QStringLiteral("="), QStringLiteral(">")})
         .caption(text)
         .font(13.5)
         .disabled();

@@ -31,8 +31,8 @@ class Form6 : public MultiBoxScreen {
                 continue;
             }
             const int g = box - 1;
-            rows.push_back(answerCombo(QStringLiteral("Combo%1").arg(box), c.left, top, 855, 555,
-                                       {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, g)
+            rows.push_back(groupAnswerBox(QStringLiteral("Combo%1").arg(box), c.left, top, 855, 555,
+                                          {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, g)
                                .backColor(open)
                                .font(18));
             rows.push_back(sadMark(QStringLiteral("Image%1").arg(2 * box - 1), c.left + 188, top + 600, g));

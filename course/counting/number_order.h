@@ -42,7 +42,7 @@ protected:
         using namespace exercise;
         frame::Rows rows;
         for (int k = 1; k <= 10; ++k)
-            rows.push_back(answerCombo(box(k), l.boxLefts[k - 1], 3000, l.boxWidth, 555, l.items, k - 1)
+            rows.push_back(groupAnswerBox(box(k), l.boxLefts[k - 1], 3000, l.boxWidth, 555, l.items, k - 1)
                                .backColor(open)
                                .font(18)
                                .tabIndex(k - 1));

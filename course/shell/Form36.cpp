@@ -54,8 +54,8 @@ class Form36 : public MenuScreen {
     }
 
     void Image10_Click() { startProgram(program().edition().textOr("Form36", "Image10", {})); }
-    void Image8_Click() { mci(QStringLiteral("play 1.mp3")); }
-    void Image9_Click() { mci(QStringLiteral("close 1.mp3")); }
+    void Image8_Click() { sendMediaCommand(QStringLiteral("play 1.mp3")); }
+    void Image9_Click() { sendMediaCommand(QStringLiteral("close 1.mp3")); }
 };
 
 REGISTER_SCREEN("course", Form36);

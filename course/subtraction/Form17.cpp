@@ -47,7 +47,7 @@ class Form17 : public TermTable {
             checkButton(   "Command1",  11760, 5280).sized(wide, 615).tabIndex(8),
             startOnAgain(  "Command4",  "Command2", 11760, 6240, 10, 9),
             backButton(    "Command13", 11760, 7200, "Form33").sized(wide, 615).tabIndex(12),
-            combo(         "Combo9",    2040,  5880, 702, 480, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"})
+            answerBox(     "Combo9",    2040,  5880, 702, 480, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"})
                 .caption("10").font(13.5).tabIndex(11),
 
             rowCaption(    "Label1",    3180,  2760, 0x00C0FFC0),

@@ -15,20 +15,20 @@ class Form20 : public SingleAnswerScreen {
         const quint32 orange = 0x00C0E0FF, green = 0x00008000;
         // clang-format off
         return {form().withPicture("course/squared"), {
-            //            name         left   top
-            startOnAgain( "Command14", "Command2", 11760, 6840, 0, 13),
-            answerBox(    "Text1",     8985,  2640).tabIndex(1),
-            checkButton(  "Command1",  11760, 6000).tabIndex(2),
-            digitKeys(    3,           3105,  3840, 3),
-            backButton(   "Command13", 600,   6840, "Form33").tabIndex(14),
+            //             name         left   top
+            startOnAgain(  "Command14", "Command2", 11760, 6840, 0, 13),
+            answerTextBox( "Text1",     8985,  2640).tabIndex(1),
+            checkButton(   "Command1",  11760, 6000).tabIndex(2),
+            digitKeys(     3,           3105,  3840, 3),
+            backButton(    "Command13", 600,   6840, "Form33").tabIndex(14),
 
-            numberLabel(  "Label1",    4665,  2640),
-            signLabel(    "Label2",    5745,  2640, "-"),
-            numberLabel(  "Label4",    6825,  2640),
-            signLabel(    "Label3",    7905,  2640, "="),
-            rightCount(   "Label8",    4920,  6000).backColor(orange),
-            wrongCount(   "Label10",   10320, 6000).backColor(orange),
-            totalCount(   "Label12",   7950,  7080).backColor(orange).color(green),
+            numberLabel(   "Label1",    4665,  2640),
+            signLabel(     "Label2",    5745,  2640, "-"),
+            numberLabel(   "Label4",    6825,  2640),
+            signLabel(     "Label3",    7905,  2640, "="),
+            rightCount(    "Label8",    4920,  6000).backColor(orange),
+            wrongCount(    "Label10",   10320, 6000).backColor(orange),
+            totalCount(    "Label12",   7950,  7080).backColor(orange).color(green),
             counterHeadings(lang, {
                 // picture  left  top   picture                       label      colour      label place: up to its count
                 {"Image50", 1200, 5880, "course/heading_right_blue",  "Label7",  0x00FF0000, {1185, 5880, 3675, 645}},
@@ -37,12 +37,12 @@ class Form20 : public SingleAnswerScreen {
             }),
 
             // each face above its count
-            smileMark(    "Image23",   5040,  5400),
-            sadMark(      "Image22",   10320, 5400),
-            rightVerdict( "Image1",    0,     1080, "course/verdict_chick_right@"),
-            wrongVerdict( "Image2",    9960,  0,    "course/verdict_bee_wrong@"),
-            picture(      "Image3",    4800,  360,  "course/title_sub@"),
-            picture(      "Image4",    9600,  2040, "course/bird_perched"),
+            smileMark(     "Image23",   5040,  5400),
+            sadMark(       "Image22",   10320, 5400),
+            rightVerdict(  "Image1",    0,     1080, "course/verdict_chick_right@"),
+            wrongVerdict(  "Image2",    9960,  0,    "course/verdict_bee_wrong@"),
+            picture(       "Image3",    4800,  360,  "course/title_sub@"),
+            picture(       "Image4",    9600,  2040, "course/bird_perched"),
         }};
         // clang-format on
     }

@@ -22,10 +22,10 @@ class Form27 : public FixedNumbersScreen {
             items[4] = " 4 "; // the last box keeps a blank after its 4
         // clang-format off
         return {
-            answerCombo("Combo" + k, left, 3000, g == 0 ? 855 : 850, 480, items, g).font(13.5),
-            label(      "Label" + QString::number(2 + g), left, 2520, 855, 495, QString::number(9 - g))
+            groupAnswerBox("Combo" + k, left, 3000, g == 0 ? 855 : 850, 480, items, g).font(13.5),
+            label(         "Label" + QString::number(2 + g), left, 2520, 855, 495, QString::number(9 - g))
                 .backColor(0x00C0FFC0).boxed().centred().font(13.5),
-            faces(      "Image" + QString::number(2 * g + 2), "Image" + QString::number(2 * g + 1), left + 120, 3600, g),
+            faces(         "Image" + QString::number(2 * g + 2), "Image" + QString::number(2 * g + 1), left + 120, 3600, g),
         };
         // clang-format on
     }

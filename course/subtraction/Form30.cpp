@@ -20,15 +20,15 @@ class Form30 : public FiveRowsScreen {
         const QStringList items{" 0", " 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", "10"};
         // clang-format off
         return {
-            answerCombo("Combo" + k, 7365 + x, top, 855, 555, items, g).font(18).tabIndex(1 + g),
-            label(      "Label" + k, 5925 + x, top, 690, 555)
+            groupAnswerBox("Combo" + k, 7365 + x, top, 855, 555, items, g).font(18).tabIndex(1 + g),
+            label(         "Label" + k, 5925 + x, top, 690, 555)
                 .backColor(0x00C0FFC0).boxed().centred().font(18).as(role::drawn),
-            label(      "Label" + QString::number(6 + g), 6645 + x, top, 690, 555)
+            label(         "Label" + QString::number(6 + g), 6645 + x, top, 690, 555)
                 .backColor(0x0080FFFF).boxed().centred().font(18).as(role::operand),
             // the sad face lies on top of the smiling one
-            sadMark(    "Image" + QString::number(2 * g + 2), 8685 + x, top, g),
-            smileMark(  "Image" + QString::number(2 * g + 3), 8685 + x, top, g),
-            label(      "Label" + QString::number(13 + 2 * g), 10245, top, 975, 495)
+            sadMark(       "Image" + QString::number(2 * g + 2), 8685 + x, top, g),
+            smileMark(     "Image" + QString::number(2 * g + 3), 8685 + x, top, g),
+            label(         "Label" + QString::number(13 + 2 * g), 10245, top, 975, 495)
                 .backColor(0x008080FF).boxed().centred().font(13.5).as(role::correct, g),
         };
         // clang-format on
@@ -87,7 +87,7 @@ class Form30 : public FiveRowsScreen {
             picture(      "Image13",   11760, 1200, "course/example@"),
             label(        "Label11",   11880 + ex, 2160 + ey, 690, 555, "9").boxed().centred().font(18),
             label(        "Label16",   12600 + ex, 2160 + ey, 690, 555, "5").boxed().centred().font(18),
-            combo(        "Combo6",    13320 + ex, 2160 + ey, 855, 555, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"})
+            answerBox(    "Combo6",    13320 + ex, 2160 + ey, 855, 555, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"})
                 .caption(" 4").font(18).tabIndex(15),
             label(        "Label18",   12000 + ex, 3000 + ey, 1935, 495, "9 - 5 = 4").clear().centred().font(18),
 

@@ -51,7 +51,7 @@ class Form32 : public TermTable {
             checkButton(   "Command1",  11880, 5160).sized(wide, 615).tabIndex(9),
             againButton(   "Command2",  11880, 6120).sized(wide, 615).tabIndex(10),
             backButton(    "Command13", 11880, 7080, "Form33").tabIndex(11),
-            combo(         "Combo9",    840,   6615, 702, 480, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"})
+            answerBox(     "Combo9",    840,   6615, 702, 480, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"})
                 .caption("4").font(13.5).tabIndex(12),
 
             rowCaption(    "Label1",    2137,  3015, 0x00FFFFC0),

@@ -33,21 +33,21 @@ class Form5 : public SingleAnswerScreen {
         const quint32 yellow = 0x00C0FFFF;
         // clang-format off
         return {form().withPicture("course/landscape"), {
-            //            name         left   top
-            answerBox(    "Text1",     6720,  3240).backColor(0x00FFFFFF).tabIndex(0),
-            checkButton(  "Command1",  12000, 5280).tabIndex(1),
-            startOnAgain( "Command14", "Command2", 12000, 6120, 13, 2),
-            digitKeys(    3,           3105,  4560, 3),
-            backButton(   "Command13", 360,   6120, "Form33").tabIndex(14),
+            //             name         left   top
+            answerTextBox( "Text1",     6720,  3240).backColor(0x00FFFFFF).tabIndex(0),
+            checkButton(   "Command1",  12000, 5280).tabIndex(1),
+            startOnAgain(  "Command14", "Command2", 12000, 6120, 13, 2),
+            digitKeys(     3,           3105,  4560, 3),
+            backButton(    "Command13", 360,   6120, "Form33").tabIndex(14),
 
-            numberLabel(  "Label1",    4680,  3240).backColor(0x00C0FFC0),
-            line(         "Line1",     6000,  3600, 6360, 3600).thick(3),
-            line(         "Line2",     8040,  3480, 8400, 3480).thick(3),
-            line(         "Line3",     8040,  3720, 8400, 3720).thick(3),
-            numberLabel(  "Label4",    8760,  3240).sized(1095, 735).backColor(0x00C0FFC0),
-            rightCount(   "Label8",    4005,  7320).backColor(yellow),
-            wrongCount(   "Label10",   8760,  7320).backColor(yellow),
-            totalCount(   "Label12",   13125, 7320).backColor(yellow).color(0x00008000),
+            numberLabel(   "Label1",    4680,  3240).backColor(0x00C0FFC0),
+            line(          "Line1",     6000,  3600, 6360, 3600).thick(3),
+            line(          "Line2",     8040,  3480, 8400, 3480).thick(3),
+            line(          "Line3",     8040,  3720, 8400, 3720).thick(3),
+            numberLabel(   "Label4",    8760,  3240).sized(1095, 735).backColor(0x00C0FFC0),
+            rightCount(    "Label8",    4005,  7320).backColor(yellow),
+            wrongCount(    "Label10",   8760,  7320).backColor(yellow),
+            totalCount(    "Label12",   13125, 7320).backColor(yellow).color(0x00008000),
             counterHeadings(lang, {
                 // picture  left  top   picture                       label      colour      label place: up to its count
                 {"Image28", 600,  7200, "course/heading_right_yellow", "Label7",  0x0000FFFF, {270,  7200, 3675, 645}},
@@ -56,14 +56,14 @@ class Form5 : public SingleAnswerScreen {
             }),
 
             ballGroups(),
-            picture(      "Image21",   7080,  1800, "course/question_red_43"),
+            picture(       "Image21",   7080,  1800, "course/question_red_43"),
             // each face above its count
-            smileMark(    "Image23",   4080,  6600),
-            sadMark(      "Image22",   8760,  6600),
-            rightVerdict( "Image25",   -360,  2400, "course/verdict_dog_right@"),
-            wrongVerdict( "Image26",   9840,  1920, "course/verdict_bee_wrong@"),
-            picture(      "Image24",   5040,  120,  "course/title_sub@"),
-            picture(      "Image27",   7440,  2640, "course/bird_perched"),
+            smileMark(     "Image23",   4080,  6600),
+            sadMark(       "Image22",   8760,  6600),
+            rightVerdict(  "Image25",   -360,  2400, "course/verdict_dog_right@"),
+            wrongVerdict(  "Image26",   9840,  1920, "course/verdict_bee_wrong@"),
+            picture(       "Image24",   5040,  120,  "course/title_sub@"),
+            picture(       "Image27",   7440,  2640, "course/bird_perched"),
         }};
         // clang-format on
     }

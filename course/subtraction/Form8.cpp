@@ -21,7 +21,7 @@ class Form8 : public MultiBoxScreen {
         for (int i = 0; i < 4; ++i) {
             const QString k = QString::number(i + 1);
             rows.push_back(
-                answerCombo("Combo" + k, i == 3 ? 9240 : lefts[i], 3720, 855, 480, items, i).font(13.5).tabIndex(i));
+                groupAnswerBox("Combo" + k, i == 3 ? 9240 : lefts[i], 3720, 855, 480, items, i).font(13.5).tabIndex(i));
             rows.push_back(label(number(i), lefts[i], 2880, 855, 495)
                                .backColor(0x0080FF80)
                                .boxed()

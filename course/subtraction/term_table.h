@@ -37,7 +37,7 @@ protected:
     // The answer box of column i: 702 x 480, 13.5 pt.
     static frame::Ctl columnBox(int i, int left, int top, const QStringList& items)
     {
-        return exercise::answerCombo(QStringLiteral("Combo%1").arg(i + 1), left, top, 702, 480, items, i).font(13.5);
+        return exercise::groupAnswerBox(QStringLiteral("Combo%1").arg(i + 1), left, top, 702, 480, items, i).font(13.5);
     }
     // The cup over column i.
     static frame::Ctl columnCup(int i, int left, int top)

@@ -31,7 +31,7 @@ class Form20 : public GymnasticsScreen {
                 .font(24, true);
         };
         const auto step = [](int k, int left, int top) {
-            return combo(box(k), left, top, 1095, 675, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"})
+            return answerBox(box(k), left, top, 1095, 675, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"})
                 .backColor(0x00C0FFC0)
                 .font(24);
         };

@@ -23,7 +23,7 @@ class Form21 : public GymnasticsScreen {
     static Design make(Lang lang)
     {
         const auto cell = [](int k, int left, int top, int tab) {
-            return combo(box(k), left, top, 1095, 675, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"})
+            return answerBox(box(k), left, top, 1095, 675, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"})
                 .backColor(green)
                 .font(24)
                 .tabIndex(tab);

@@ -32,7 +32,7 @@ class Form29 : public GymnasticsScreen {
         // clang-format off
         return {form().withPicture("course/squared"), {
             button("Command1", 6240, 6840, 1935, 615),
-            combo("Combo1", 10320, 2640, 975, 675, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}).backColor(0x00C0FFC0).font(24),
+            answerBox("Combo1", 10320, 2640, 975, 675, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}).backColor(0x00C0FFC0).font(24),
             keys,
             button("Command12", 9360, 6840, 1935, 615),
             button("Command13", 3120, 6840, 1935, 615),

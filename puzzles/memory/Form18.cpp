@@ -30,7 +30,7 @@ class Form18 : public TimedMemoryScreen {
             };
             rows.push_back(cell(n("Label", 9 + k)).as(memoryRole::echo, k - 1).hidden());
             rows.push_back(cell(n("Label", k)).as(memoryRole::shown, k - 1));
-            rows.push_back(combo(n("Combo", k), 6480 + 840 * c, 1920 + 720 * r, 855, 615, oneToNine)
+            rows.push_back(answerBox(n("Combo", k), 6480 + 840 * c, 1920 + 720 * r, 855, 615, oneToNine)
                                .backColor(0x00C0FFC0)
                                .font(24)
                                .as(memoryRole::offered, k - 1)

@@ -46,7 +46,7 @@ Design numberMemoryDesign(const NumberMemoryLayout& l)
         rows.push_back(l.numberOnTop ? echo : number);
         rows.push_back(l.smileOnTop ? smile : sad);
         rows.push_back(l.smileOnTop ? sad : smile);
-        rows.push_back(combo(c.box, left, l.top + 720, 975, 615, oneToTen)
+        rows.push_back(answerBox(c.box, left, l.top + 720, 975, 615, oneToTen)
                            .backColor(0x00C0E0FF)
                            .font(24)
                            .as(memoryRole::offered, i)

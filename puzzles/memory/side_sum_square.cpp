@@ -30,7 +30,7 @@ Design squareDesign(const SquareLayout& l)
     Rows rows;
     for (int k = 0; k < 8; ++k)
         rows.push_back(
-            answerCombo(QStringLiteral("Combo%1").arg(k + 1), at[k].x(), at[k].y(), 1335, 900, zeroToEight, k)
+            groupAnswerBox(QStringLiteral("Combo%1").arg(k + 1), at[k].x(), at[k].y(), 1335, 900, zeroToEight, k)
                 .backColor(0x00C0E0FF)
                 .color(0x00000000)
                 .font(33)

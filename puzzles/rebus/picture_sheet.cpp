@@ -84,14 +84,14 @@ Ctl numberLabel(const QString& name, int left, int top)
 
 Ctl numberBox(const QString& name, int left, int top)
 {
-    return combo(name, left, top, 855, 555, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"})
+    return answerBox(name, left, top, 855, 555, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"})
         .backColor(0x0080FFFF)
         .font(18);
 }
 
 Ctl signBox(const QString& name, int left, int top)
 {
-    return combo(name, left, top, 855, 555, {"<", ">", "="}).backColor(0x0080FFFF).font(18);
+    return answerBox(name, left, top, 855, 555, {"<", ">", "="}).backColor(0x0080FFFF).font(18);
 }
 
 QStringList PictureSheet::namesUsed() const
