@@ -6,7 +6,7 @@ if [ "$(id -u)" != 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
-  cmake ninja-build g++ clang libclang-rt-14-dev \
+  cmake ninja-build g++ clang libclang-rt-14-dev clang-format \
   qt6-base-dev qt6-multimedia-dev libgl-dev \
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
   fonts-dejavu-core fonts-liberation2 lame xvfb xauth \
