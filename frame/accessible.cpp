@@ -15,6 +15,13 @@ namespace frame {
 
 namespace {
 
+// The property of a control kept from screen readers.
+constexpr char unreadProperty[] = "frameUnread";
+bool isUnread(const QWidget* control)
+{
+    return control->property(unreadProperty).toBool();
+}
+
 // The name of a picture that acts on a click but has no spoken name: its resource name's last
 // part in words, so that it is never announced without one ("course/speaker_off": "speaker off").
 QString nameFromResource(const QString& picture)
@@ -39,8 +46,18 @@ public:
 
     QAccessible::Role role() const override { return control()->actsOnClick() ? QAccessible::Button : resting_; }
 
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (isUnread(control()))
+            s.invisible = true;
+        return s;
+    }
+
     QString text(QAccessible::Text t) const override
     {
+        if (isUnread(control()) && (t == QAccessible::Name || t == QAccessible::Description))
+            return {};
         const QString heading = control()->accessibleName();
         if (t == QAccessible::Name) {
             if (!heading.isEmpty())
@@ -58,7 +75,7 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType t) override
     {
-        if (t == QAccessible::TextInterface &&
+        if (t == QAccessible::TextInterface && !isUnread(control()) &&
             (std::is_same_v<Control, Label> || !control()->accessibleName().isEmpty()))
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
@@ -237,9 +254,15 @@ QString wordsOf(const QWidget* control)
     return control ? control->accessibleName() : QString();
 }
 
+void keepFromScreenReaders(QWidget* control)
+{
+    if (control)
+        control->setProperty(unreadProperty, true);
+}
+
 void announceNewWords(QWidget* control, const QString& before)
 {
-    if (!QAccessible::isActive())
+    if (!QAccessible::isActive() || isUnread(control))
         return;
     QAccessibleTextUpdateEvent text(control, 0, before, wordsOf(control));
     QAccessible::updateAccessibility(&text);

@@ -37,6 +37,10 @@ inline QString headingOf(const QString& role)
     return role + headingSuffix;
 }
 
+// Keeps a control that holds what the pupil must not see (a number kept in white words on the
+// white page) from screen readers as well: they find nothing there to read.
+void keepFromScreenReaders(QWidget* control);
+
 // Tells a listening screen reader that a caption's words changed from `before`.
 void announceNewWords(QWidget* control, const QString& before);
 

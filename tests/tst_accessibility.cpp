@@ -70,7 +70,8 @@ void checkReadsItsWords(QWidget* w, const QString& where)
 {
     QAccessibleInterface* a = accessibleOf(w);
     const bool headed = !w->accessibleName().isEmpty() && (qobject_cast<Label*>(w) || qobject_cast<Picture*>(w));
-    if (!headed && !qobject_cast<Label*>(w))
+    // what is kept from screen readers reads nothing (keptNumberUnread)
+    if ((!headed && !qobject_cast<Label*>(w)) || (w->isVisible() && a->state().invisible))
         return;
     QAccessibleTextInterface* t = a->textInterface();
     QVERIFY2(t, qPrintable(where + ": reads no words"));
@@ -275,6 +276,29 @@ private slots:
             QCOMPARE(a->textInterface()->text(0, a->textInterface()->characterCount()), words);
             QCOMPARE(a->text(QAccessible::Description), words);
         }
+    }
+
+    // The test keeps the number of pictured objects in white words on the white page: a screen
+    // reader finds nothing to read there, before the draw or after it.
+    void keptNumberUnread_data() { testing::addEditionRows(testing::courseEditions); }
+    void keptNumberUnread()
+    {
+        QFETCH(QString, edition);
+        Run run(edition);
+        Screen& s = run.screen("Form31");
+        s.show();
+        run.settle();
+        for (const bool drawn : {false, true}) {
+            if (drawn)
+                testAllOnes(run, s);
+            QAccessibleInterface* a = accessibleOf(s.control("Label68"));
+            QVERIFY(a);
+            QVERIFY(a->state().invisible);
+            QCOMPARE(a->text(QAccessible::Name), QString());
+            QCOMPARE(a->text(QAccessible::Description), QString());
+            QVERIFY(!a->textInterface());
+        }
+        QCOMPARE(s.lbl("Label68")->caption(), QStringLiteral("1"));
     }
 
     // The names as a pupil with a screen reader hears them: the edition's own words.

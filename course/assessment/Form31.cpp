@@ -169,6 +169,14 @@ class Form31 : public MultiBoxScreen {
     const GivenCell given;
     const CellVerdictColour openCell{0x0000FFFF, 0x000000FF, yellow};
 
+    // The number of pictured objects stays in white words on the white page for the check; a
+    // screen reader does not give it away either.
+    void load() override
+    {
+        MultiBoxScreen::load();
+        keepFromScreenReaders(control(objects.label));
+    }
+
     // Rows 14 and 15 open again, every box is emptied, then all fifteen questions are drawn.
     void drawExample(NumberDraw& draw) override
     {
