@@ -94,6 +94,11 @@ QPalette sharedPalette(const QPalette& palette)
     return shared;
 }
 
+void readColoursAhead(const QWidget& control)
+{
+    colourSetOf(control.palette());
+}
+
 std::optional<QByteArray> lookKey(const QStyle* style, QSize size, qreal dpr, const QStyleOption& option)
 {
     struct {

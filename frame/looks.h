@@ -44,6 +44,10 @@ std::optional<QByteArray> lookKey(const QStyle* style, QSize size, qreal dpr, co
 // drawings, and it keeps no name for good that no control asks for again.
 QPalette sharedPalette(const QPalette& palette);
 
+// Reads the colours of a control's palette ahead, while the program is idle, so that the first
+// paint of a window made ahead finds them read.
+void readColoursAhead(const QWidget& control);
+
 // Appends the bytes of a plain value to a look's key.
 template <class T>
 void appendBytes(QByteArray& key, const T& value)

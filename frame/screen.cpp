@@ -1,6 +1,7 @@
 #include "screen.h"
 
 #include "accessible.h"
+#include "looks.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -241,8 +242,10 @@ void Screen::prepare()
     makeWindow();
     // polished, placed and known to screen readers now, so showing it only shows it
     window_->ensurePolished();
-    for (QWidget* w : window_->findChildren<QWidget*>())
+    for (QWidget* w : window_->findChildren<QWidget*>()) {
         sendPendingGeometry(w);
+        readColoursAhead(*w);
+    }
     prepareAccessibility(window_);
     prepared_.reset(
         new Prepared{std::exchange(window_, nullptr), std::exchange(controls_, {}), std::exchange(tabOrder_, {})});
